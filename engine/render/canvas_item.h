@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/node.h"
+#include "engine/math/color.h"
+#include "engine/math/transform2d.h"
+
+namespace engine {
+
+class Canvas;
+
+/// Anything drawn: visibility, modulate (inherited by children) and self-modulate (this item
+/// only), a z index (relative to the parent's by default) and an optional draw-behind-parent.
+/// Items below a CanvasLayer draw on that screen layer; all others draw in the world.
+class CanvasItem : public Node {
+public:
+    using Node::Node;
+
+    bool is_visible() const { return visible_; }
+    void set_visible(bool v) { visible_ = v; }
+    void show() { visible_ = true; }
+    void hide() { visible_ = false; }
+    /// Visible itself and through every canvas-item ancestor.
+    bool is_visible_in_tree() const;
+
+    const Color& modulate() const { return modulate_; }
+    void set_modulate(const Color& c) { modulate_ = c; }
+    const Color& self_modulate() const { return self_modulate_; }
+    void set_self_modulate(const Color& c) { self_modulate_ = c; }
+    /// Modulate multiplied along the canvas-item ancestors (self-modulate not included).
+    Color global_modulate() const;
+
+    int z_index() const { return z_index_; }
+    void set_z_index(int z) { z_index_ = z; }
+    bool is_z_relative() const { return z_relative_; }
+    void set_z_as_relative(bool relative) { z_relative_ = relative; }
+    /// The z index after adding the relative indexes of the ancestors.
+    int effective_z_index() const;
+    bool is_drawn_behind_parent() const { return behind_parent_; }
+    void set_draw_behind_parent(bool behind) { behind_parent_ = behind; }
+
+    /// The transform from this item's space to its parent item's space.
+    virtual Transform2D local_transform() const { return {}; }
+    /// The transform from this item's space to its layer's (or the world's) space.
+    Transform2D global_transform() const;
+    /// The nearest ancestor that is a canvas item, or null.
+    CanvasItem* parent_item() const;
+
+    /// Asks for `draw` to be called again before the next drawn frame.
+    void queue_redraw() { redraw_ = true; }
+    bool needs_redraw() const { return redraw_; }
+    void clear_redraw() { redraw_ = false; }
+
+    /// Custom drawing in local coordinates; called when the item is new or asked to redraw.
+    virtual void draw(Canvas& /*canvas*/) {}
+
+private:
+    Color modulate_{1, 1, 1, 1};
+    Color self_modulate_{1, 1, 1, 1};
+    int z_index_ = 0;
+    bool visible_ = true;
+    bool z_relative_ = true;
+    bool behind_parent_ = false;
+    bool redraw_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#include "scenes/registry.h"
+
+void register_scenes(engine::SceneRegistry& /*registry*/) {}
