@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/math/rect2.h"
 #include "engine/math/vec2.h"
 
