@@ -1,0 +1,441 @@
+"""Wimsel, the squirrel girl: one rig of body parts, posed frame by frame.
+
+Every frame is 480 x 430 with her feet at (280, 410). The rig's origin is her hip
+centre; head, body, arms and tail are drawn in rig coordinates (turned by the lean),
+the legs in picture coordinates so that standing feet rest exactly on row 410.
+"""
+
+import math
+
+from svg import (TINTE, Svg, ellipse_points, group, limb, line, n, o, rot, shape, smooth)
+
+W, H = 480, 430
+FEET = (280, 410)
+HIP = (280, 362)
+INK = 7
+
+FUR = "#e27d3c"
+FUR_DARK = "#c2612b"
+FUR_SHADE = "#a94f22"
+CREAM = "#fde6c4"
+TAIL = "#d56c31"
+TAIL_LIGHT = "#f4ab62"
+EAR_IN = "#f3a397"
+CHEEK = "#f0806f"
+SCARF = "#3f88c8"
+SCARF_DARK = "#2c6aa5"
+WHITE = "#ffffff"
+
+HEAD = (38, -164)          # head centre, rig coordinates
+SHOULDER_NEAR = (20, -80)
+SHOULDER_FAR = (-22, -82)
+HIP_NEAR = (14, -4)
+HIP_FAR = (-16, -4)
+TAIL_ROOT = (-34, 2)
+
+
+class Pose:
+    def __init__(self, **kw):
+        self.dx = 0.0            # rig offset in picture pixels
+        self.dy = 0.0
+        self.lean = 0.0          # degrees, positive leans forward (to the right)
+        self.head_tilt = 0.0
+        self.head_dx = 0.0
+        self.head_dy = 0.0
+        self.eyes = "open"       # open, closed, wink, happy, wide
+        self.mouth = "smile"     # smile, open, o, grin
+        self.brows = None        # None, "up", "worry"
+        # arms in rig coordinates: (elbow, hand)
+        self.arm_near = ((30, -50), (46, -28))
+        self.arm_far = ((-30, -50), (-26, -22))
+        # legs in picture coordinates: (knee, ankle, foot angle)
+        self.leg_near = (None, (304, 399), 0)
+        self.leg_far = (None, (262, 399), 0)
+        self.tail = REST_TAIL
+        self.scarf_flap = 0.0    # degrees the scarf end flies back and up
+        self.back = False        # seen from behind (climbing)
+        for k, v in kw.items():
+            if not hasattr(self, k):
+                raise KeyError(k)
+            setattr(self, k, v)
+
+
+def to_pic(pose, p):
+    q = rot(p, pose.lean)
+    return (HIP[0] + pose.dx + q[0], HIP[1] + pose.dy + q[1])
+
+
+# Tail spines in rig coordinates: (point, half width) from the root to the tip.
+REST_TAIL = [((-36, 4), 14), ((-74, -8), 30), ((-104, -50), 46), ((-112, -112), 54),
+             ((-100, -176), 54), ((-96, -234), 46), ((-130, -262), 36), ((-166, -246), 24),
+             ((-170, -216), 12)]
+RUN_TAIL = [((-34, -2), 16), ((-90, -4), 38), ((-146, -28), 54), ((-186, -76), 58),
+            ((-196, -138), 52), ((-170, -182), 40), ((-134, -190), 26), ((-118, -170), 12)]
+
+
+FLUFF = [1.0, 0.55, 1.25, 0.8, 1.1, 0.65]
+
+
+def tail_outline(spine, fluff=9.0, samples=44):
+    """Closed outline around a spine with a fluffy, scalloped edge."""
+    pts = [p for p, _ in spine]
+    widths = [w for _, w in spine]
+    # sample the spine with Catmull-Rom so the outline follows a smooth curve
+    dense, dw = [], []
+    segs = len(pts) - 1
+    for s in range(samples + 1):
+        t = s / samples * segs
+        i = min(int(t), segs - 1)
+        u = t - i
+        p0 = pts[max(i - 1, 0)]
+        p1, p2 = pts[i], pts[i + 1]
+        p3 = pts[min(i + 2, segs)]
+        def cr(a, b, c, d):
+            return 0.5 * (2 * b + (-a + c) * u + (2 * a - 5 * b + 4 * c - d) * u * u
+                          + (-a + 3 * b - 3 * c + d) * u ** 3)
+        dense.append((cr(p0[0], p1[0], p2[0], p3[0]), cr(p0[1], p1[1], p2[1], p3[1])))
+        dw.append(widths[i] + (widths[i + 1] - widths[i]) * u)
+    left, right = [], []
+    for i, p in enumerate(dense):
+        a = dense[max(i - 1, 0)]
+        b = dense[min(i + 1, len(dense) - 1)]
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        length = math.hypot(dx, dy) or 1
+        nx, ny = -dy / length, dx / length
+        bump = 0.0
+        if 2 < i < len(dense) - 2 and i % 2 == 0:
+            bump = fluff * FLUFF[(i // 2) % len(FLUFF)]
+        w = dw[i]
+        left.append((p[0] + nx * (w + bump), p[1] + ny * (w + bump)))
+        right.append((p[0] - nx * (w + bump * 0.4), p[1] - ny * (w + bump * 0.4)))
+    tip = dense[-1]
+    before = dense[-3]
+    dx, dy = tip[0] - before[0], tip[1] - before[1]
+    length = math.hypot(dx, dy) or 1
+    tip_point = (tip[0] + dx / length * dw[-1] * 1.3, tip[1] + dy / length * dw[-1] * 1.3)
+    outline = left[::2] + [tip_point] + right[::-1][::2]
+    return outline, dense, dw
+
+
+def draw_tail(spine):
+    outline, dense, dw = tail_outline(spine)
+    out = [shape(smooth(outline), TAIL, width=INK)]
+    # a lighter band along the spine, kept inside, and a few fur strokes
+    inner = []
+    for i in range(3, len(dense) - 7):
+        inner.append(dense[i])
+    out.append(line(smooth(inner, closed=False), TAIL_LIGHT, max(10, min(dw) * 0.9), 0.9))
+    for i in range(8, len(dense) - 12, 7):
+        a = dense[i]
+        b = dense[i + 3]
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        length = math.hypot(dx, dy) or 1
+        nx, ny = -dy / length, dx / length
+        off = dw[i] * 0.55
+        for side in (1, -1):
+            p = (a[0] + nx * off * side, a[1] + ny * off * side)
+            q = (b[0] + nx * off * side * 0.8, b[1] + ny * off * side * 0.8)
+            out.append(line(f"M{n(p[0])} {n(p[1])}L{n(q[0])} {n(q[1])}", FUR_SHADE, 4, 0.45))
+    return out
+
+
+BODY = [(-32, -94), (0, -102), (30, -94), (48, -64), (58, -30), (50, 0), (24, 17),
+        (-6, 21), (-38, 13), (-54, -14), (-50, -52)]
+
+
+def draw_body(pose):
+    body = smooth(BODY)
+    out = [shape(body, FUR, width=INK)]
+    clip = f'<clipPath id="body"><path d="{body}"/></clipPath>'
+    shade = smooth([(-60, -90), (-20, -70), (-14, -30), (-22, 10), (-50, 30), (-70, -20)])
+    belly = smooth(ellipse_points(16, -38, 27, 40, 12))
+    out.append(group([f'<path d="{shade}" fill="{FUR_SHADE}" opacity="0.3"/>',
+                      f'<path d="{belly}" fill="{CREAM}"/>'], extra='clip-path="url(#body)"'))
+    return clip, out
+
+
+def draw_back_body():
+    body = smooth(BODY)
+    out = [shape(body, FUR, width=INK)]
+    clip = f'<clipPath id="body"><path d="{body}"/></clipPath>'
+    spine = smooth([(-8, -100), (4, -60), (2, -10), (-6, 22), (-24, 20), (-20, -60)])
+    out.append(group([f'<path d="{spine}" fill="{FUR_SHADE}" opacity="0.25"/>'],
+                     extra='clip-path="url(#body)"'))
+    return clip, out
+
+
+def draw_scarf(pose):
+    out = []
+    flap_base = (-26, -96)
+    a = pose.scarf_flap
+    end = rot((-52, -64), a, flap_base)
+    mid = rot((-44, -80), a, flap_base)
+    end2 = rot((-64, -72), a, flap_base)
+    flap = smooth([flap_base, (-14, -88), mid, end, end2, (-38, -96)])
+    out.append(shape(flap, SCARF_DARK, width=INK - 1))
+    band = smooth([(-36, -104), (-4, -112), (30, -106), (40, -92), (30, -80), (-2, -86),
+                   (-34, -84), (-42, -94)])
+    out.append(shape(band, SCARF, width=INK - 1))
+    out.append(shape(smooth(ellipse_points(30, -88, 12, 10, 8)), SCARF, width=INK - 1))
+    for p in ((-14, -98), (8, -100), (26, -96)):
+        out.append(f'<circle cx="{n(p[0])}" cy="{n(p[1])}" r="3.5" fill="{WHITE}" opacity="0.8"/>')
+    return out
+
+
+def ear(base_a, tip, base_b, inner=True):
+    mid_out = ((base_a[0] + tip[0]) / 2 - 10, (base_a[1] + tip[1]) / 2)
+    mid_in = ((base_b[0] + tip[0]) / 2 + 10, (base_b[1] + tip[1]) / 2)
+    tuft = [(tip[0] - 8, tip[1] + 6), (tip[0] - 4, tip[1] - 16), (tip[0] + 4, tip[1] - 4),
+            (tip[0] + 12, tip[1] - 14), (tip[0] + 10, tip[1] + 6)]
+    out = [shape(smooth([base_a, mid_out] + tuft + [mid_in, base_b], tension=0.15), FUR, width=INK)]
+    if inner:
+        c = ((base_a[0] + base_b[0]) / 2, (base_a[1] + base_b[1]) / 2)
+        pin = [(c[0] - 10, c[1] - 4), ((c[0] + tip[0]) / 2 - 5, (c[1] + tip[1]) / 2),
+               (tip[0], tip[1] + 22), ((c[0] + tip[0]) / 2 + 7, (c[1] + tip[1]) / 2), (c[0] + 10, c[1] - 4)]
+        out.append(f'<path d="{smooth(pin)}" fill="{EAR_IN}"/>')
+    return out
+
+
+HEAD_SHAPE = [(-80, 0), (-72, -42), (-42, -68), (0, -75), (42, -68), (70, -44), (86, -16),
+              (98, 4), (94, 26), (72, 46), (40, 60), (0, 66), (-42, 58), (-70, 34)]
+
+
+def eye(cx, cy, rx, ry, state, far):
+    if state in ("closed", "happy") or (state == "wink" and not far):
+        if state == "happy" or state == "wink":
+            d = f"M{n(cx - rx - 2)} {n(cy + 4)}Q{n(cx)} {n(cy - ry - 2)} {n(cx + rx + 2)} {n(cy + 4)}"
+        else:
+            d = f"M{n(cx - rx - 2)} {n(cy)}Q{n(cx)} {n(cy + ry * 0.8)} {n(cx + rx + 2)} {n(cy)}"
+        return [line(d, TINTE, 6)]
+    if state == "wide":
+        rx, ry = rx * 1.1, ry * 1.12
+    out = [f'<ellipse cx="{n(cx)}" cy="{n(cy)}" rx="{n(rx)}" ry="{n(ry)}" fill="{TINTE}"/>',
+           f'<circle cx="{n(cx + rx * 0.28)}" cy="{n(cy - ry * 0.38)}" r="{n(rx * 0.42)}" fill="{WHITE}"/>',
+           f'<circle cx="{n(cx - rx * 0.35)}" cy="{n(cy + ry * 0.4)}" r="{n(rx * 0.2)}" fill="{WHITE}" opacity="0.8"/>']
+    return out
+
+
+def draw_face(pose):
+    out = []
+    e = pose.eyes
+    out += eye(30, -14, 15, 19.5, e, False)
+    out += eye(70, -18, 11, 17.5, e, True)
+    if pose.brows == "up":
+        out.append(line("M18 -40Q30 -48 42 -42", TINTE, 4.5, 0.85))
+        out.append(line("M62 -42Q72 -48 80 -42", TINTE, 4.5, 0.85))
+    elif pose.brows == "worry":
+        out.append(line("M18 -36Q30 -42 40 -44", TINTE, 4.5, 0.85))
+        out.append(line("M62 -44Q72 -42 80 -36", TINTE, 4.5, 0.85))
+    # nose and mouth sit on the snout
+    out.append(f'<ellipse cx="93" cy="4" rx="10.5" ry="8" fill="{TINTE}"/>')
+    out.append(f'<ellipse cx="90" cy="1" rx="3.5" ry="2.5" fill="{WHITE}" opacity="0.7"/>')
+    m = pose.mouth
+    if m == "smile":
+        out.append(line("M91 12L90 20M74 22Q82 32 90 21Q96 30 102 20", TINTE, 4.5))
+    elif m == "open":
+        out.append(shape("M74 22Q88 26 100 20Q98 40 86 42Q74 40 74 22Z", "#b5423a", width=4.5))
+        out.append('<path d="M78 36Q86 32 94 37Q88 42 80 40Z" fill="#f08a86"/>')
+    elif m == "grin":
+        out.append(shape("M68 18Q88 26 104 16Q102 44 86 48Q70 44 68 18Z", "#b5423a", width=4.5))
+        out.append('<path d="M74 38Q86 32 98 38Q90 48 78 44Z" fill="#f08a86"/>')
+        out.append(f'<path d="M80 21.5L90 22L89 28L81 27.5Z" fill="{WHITE}"/>')
+    elif m == "o":
+        out.append(shape(smooth(ellipse_points(86, 28, 7, 8.5, 8)), "#b5423a", width=4.5))
+    out.append(f'<ellipse cx="14" cy="20" rx="17" ry="10" fill="{CHEEK}" opacity="0.45"/>')
+    return out
+
+
+def draw_head(pose):
+    head = smooth(HEAD_SHAPE)
+    out = []
+    out += ear((-52, -50), (-64, -118), (-22, -66))
+    out += ear((4, -70), (14, -132), (40, -62))
+    out.append(shape(head, FUR, width=INK))
+    muzzle = smooth([(26, 8), (46, -8), (78, -8), (100, 6), (96, 30), (70, 52), (40, 50), (24, 30)])
+    shade = smooth([(-96, -20), (-60, -30), (-50, 10), (-40, 50), (-70, 60), (-100, 20)])
+    out.append(f'<clipPath id="head"><path d="{head}"/></clipPath>')
+    out.append(group([f'<path d="{shade}" fill="{FUR_SHADE}" opacity="0.28"/>',
+                      f'<path d="{muzzle}" fill="{CREAM}"/>'], extra='clip-path="url(#head)"'))
+    # a soft forelock between the ears
+    out.append(shape("M-22 -70Q-14 -96 0 -84Q6 -102 20 -80Q30 -88 34 -70Z", FUR, width=INK - 1))
+    out += draw_face(pose)
+    return out
+
+
+def draw_back_head(pose):
+    head = smooth(HEAD_SHAPE)
+    out = []
+    out.append(shape(head, FUR, width=INK))
+    shade = smooth([(-60, 20), (0, 30), (60, 20), (70, 70), (-70, 70)])
+    out.append(f'<clipPath id="head"><path d="{head}"/></clipPath>')
+    out.append(group([f'<path d="{shade}" fill="{FUR_SHADE}" opacity="0.25"/>'],
+                     extra='clip-path="url(#head)"'))
+    out += ear((-46, -56), (-56, -124), (-14, -68), inner=False)
+    out += ear((6, -70), (18, -130), (44, -58), inner=False)
+    return out
+
+
+def draw_arm(shoulder, elbow, hand, far):
+    col = FUR_DARK if far else FUR
+    out = [limb([shoulder, elbow, hand], col, 22, ink_width=INK)]
+    out.append(shape(smooth(ellipse_points(hand[0], hand[1], 13, 12, 8)), col, width=INK))
+    return out
+
+
+def knee_of(hip, ankle, bend=1, length=27):
+    """The knee of a leg of two equal parts reaching from hip to ankle."""
+    dx, dy = ankle[0] - hip[0], ankle[1] - hip[1]
+    d = math.hypot(dx, dy)
+    mid = ((hip[0] + ankle[0]) / 2, (hip[1] + ankle[1]) / 2)
+    if d >= 2 * length:
+        return mid
+    h = math.sqrt(length * length - (d / 2) ** 2)
+    nx, ny = -dy / d, dx / d
+    if nx * bend < 0:
+        nx, ny = -nx, -ny
+    return (mid[0] + nx * h, mid[1] + ny * h)
+
+
+def draw_leg(hip, knee, ankle, angle, far, back=False):
+    col = FUR_DARK if far else FUR
+    if knee is None:
+        knee = knee_of(hip, ankle)
+    # the leg stops short of the ankle so its round end hides inside the foot
+    dx, dy = ankle[0] - knee[0], ankle[1] - knee[1]
+    d = math.hypot(dx, dy) or 1
+    end = (ankle[0] - dx / d * 8, ankle[1] - dy / d * 8)
+    out = [limb([hip, knee, end], col, 26, ink_width=INK)]
+    if back:
+        foot = ellipse_points(0, 2, 15, 11, 10)
+    else:
+        foot = [rot(p, angle, (0, 0)) for p in ellipse_points(10, 0, 26, 11.5, 10)]
+    foot = [(ankle[0] + p[0], ankle[1] + p[1]) for p in foot]
+    out.append(shape(smooth(foot), col, width=INK))
+    return out
+
+
+def draw(pose, name):
+    svg = Svg(W, H)
+    rig = f"translate({n(HIP[0] + pose.dx)} {n(HIP[1] + pose.dy)}) rotate({n(pose.lean)})"
+    head_at = (HEAD[0] + pose.head_dx, HEAD[1] + pose.head_dy)
+    head_tf = f"translate({n(head_at[0])} {n(head_at[1])}) rotate({n(pose.head_tilt)})"
+    # legs live in picture coordinates; their hips follow the rig
+    hn, hf = to_pic(pose, HIP_NEAR), to_pic(pose, HIP_FAR)
+    far_leg = draw_leg(hf, pose.leg_far[0], pose.leg_far[1], pose.leg_far[2], True, pose.back)
+    near_leg = draw_leg(hn, pose.leg_near[0], pose.leg_near[1], pose.leg_near[2], False, pose.back)
+    if pose.back:
+        far_arm = draw_arm((-30, -84), pose.arm_far[0], pose.arm_far[1], False)
+        near_arm = draw_arm((30, -84), pose.arm_near[0], pose.arm_near[1], False)
+    else:
+        far_arm = draw_arm(SHOULDER_FAR, pose.arm_far[0], pose.arm_far[1], True)
+        near_arm = draw_arm(SHOULDER_NEAR, pose.arm_near[0], pose.arm_near[1], False)
+    if pose.back:
+        clip, body = draw_back_body()
+        head = draw_back_head(pose)
+        svg.define(clip)
+        svg.add(group(far_leg + near_leg))
+        svg.add(group(draw_tail(pose.tail), rig))
+        svg.add(group(body + [group(head, head_tf)] + far_arm + near_arm, rig))
+    else:
+        clip, body = draw_body(pose)
+        svg.define(clip)
+        svg.add(group(draw_tail(pose.tail) + far_arm, rig))
+        svg.add(group(far_leg))
+        svg.add(group(body, rig))
+        svg.add(group(near_leg))
+        svg.add(group(draw_scarf(pose) + [group(draw_head(pose), head_tf)] + near_arm, rig))
+    svg.save(f"wimsel/{name}.svg")
+
+
+def run_pose(phase):
+    """Run frame 0..3: contact, passing, contact with the other leg, passing."""
+    a = phase * math.pi / 2
+    bob = [3, -7, 3, -7][phase]
+
+    def foot(shift):
+        c = math.cos(a + shift)
+        s = math.sin(a + shift)
+        x = 282 + 46 * c
+        y = 399 - max(0.0, 26 * s)
+        angle = -14 * c if s <= 0 else 10 + 22 * s
+        return (x, y), angle
+
+    near, na = foot(0)
+    far, fa = foot(math.pi)
+    swing = math.cos(a)
+    arm_near = ((26 - 26 * swing, -54 + 4 * abs(swing)), (34 - 44 * swing, -40 - 18 * max(0, -swing)))
+    arm_far = ((-22 + 26 * swing, -54), (-18 + 44 * swing, -42 - 18 * max(0, swing)))
+    wave = math.sin(a) * 10
+    tail = [((-36, 4), 14), ((-88, 4), 30), ((-140, -14 + wave * 0.3), 44),
+            ((-184, -48 + wave * 0.6), 52), ((-204, -100 + wave), 52), ((-194, -150 + wave), 44),
+            ((-164, -176 + wave), 32), ((-142, -164 + wave), 18)]
+    return Pose(dy=bob, lean=10, head_tilt=-4, mouth="open" if phase % 2 else "smile",
+                arm_near=arm_near, arm_far=arm_far,
+                leg_near=(None, near, na), leg_far=(None, far, fa), tail=tail,
+                scarf_flap=18 + 6 * math.sin(a))
+
+
+UP_TAIL = [((-36, 4), 14), ((-72, -14), 30), ((-100, -64), 44), ((-110, -132), 52),
+           ((-100, -200), 50), ((-86, -252), 42), ((-100, -286), 30), ((-128, -290), 16)]
+
+
+def frames():
+    f = {}
+    f["ruhe"] = Pose()
+    f["blinzeln"] = Pose(eyes="closed")
+    for i in range(4):
+        f[f"lauf_{i}"] = run_pose(i)
+    f["sprung"] = Pose(
+        dy=-8, lean=-4, head_tilt=-8, mouth="open", brows="up",
+        arm_near=((62, -96), (98, -116)), arm_far=((-46, -110), (-66, -144)),
+        leg_near=((318, 362), (304, 388), 10), leg_far=(None, (256, 396), 48),
+        tail=[((-36, 4), 14), ((-76, 8), 30), ((-120, 8), 42), ((-162, -8), 50),
+              ((-192, -44), 48), ((-206, -88), 40), ((-200, -122), 28), ((-182, -130), 14)],
+        scarf_flap=-30)
+    f["fall"] = Pose(
+        dy=-4, head_tilt=4, eyes="wide", mouth="o", brows="up",
+        arm_near=((60, -84), (98, -94)), arm_far=((-50, -100), (-80, -118)),
+        leg_near=(None, (302, 394), 30), leg_far=(None, (262, 395), 34),
+        tail=UP_TAIL, scarf_flap=-50)
+    f["lande"] = Pose(
+        dy=16, lean=6, head_dy=6, eyes="closed", mouth="smile",
+        arm_near=((50, -66), (78, -56)), arm_far=((-48, -66), (-72, -56)),
+        leg_near=(None, (316, 399), 0), leg_far=(None, (246, 399), 0),
+        tail=[((-36, 4), 14), ((-80, 0), 32), ((-124, -30), 48), ((-140, -84), 54),
+              ((-134, -140), 50), ((-120, -184), 40), ((-140, -208), 28), ((-164, -198), 14)],
+        scarf_flap=-10)
+    f["gleit"] = Pose(
+        lean=8, head_tilt=-6, mouth="open", eyes="open",
+        arm_near=((58, -88), (90, -100)), arm_far=((-44, -92), (-74, -108)),
+        leg_near=(None, (292, 393), 40), leg_far=(None, (254, 390), 46),
+        tail=[((-36, 4), 14), ((-90, -14), 32), ((-128, -76), 48), ((-120, -160), 56),
+              ((-72, -226), 58), ((0, -252), 54), ((66, -246), 44), ((108, -222), 30),
+              ((122, -196), 16)],
+        scarf_flap=28)
+    f["jubel"] = Pose(
+        dy=-2, head_tilt=-8, head_dy=-4, eyes="happy", mouth="grin",
+        arm_near=((64, -100), (102, -118)), arm_far=((-50, -116), (-72, -154)),
+        tail=UP_TAIL, scarf_flap=-6)
+    f["wink"] = Pose(
+        head_tilt=5, eyes="wink", mouth="grin",
+        arm_near=((62, -74), (96, -106)))
+    back = dict(back=True, head_dx=-38, head_dy=4, mouth="smile",
+                tail=[((-20, 4), 14), ((-54, 12), 28), ((-96, 8), 38), ((-130, -14), 44),
+                      ((-146, -56), 42), ((-140, -100), 34), ((-118, -120), 22),
+                      ((-100, -112), 12)])
+    f["kletter_0"] = Pose(arm_near=((72, -126), (90, -172)), arm_far=((-66, -100), (-88, -128)),
+                          leg_near=(None, (302, 400), 0), leg_far=(None, (256, 380), 0), **back)
+    f["kletter_1"] = Pose(arm_near=((66, -100), (88, -128)), arm_far=((-72, -126), (-90, -172)),
+                          leg_near=(None, (304, 380), 0), leg_far=(None, (258, 400), 0), **back)
+    f["kletter_ruhe"] = Pose(arm_near=((70, -112), (90, -150)), arm_far=((-70, -112), (-90, -150)),
+                             leg_near=(None, (302, 398), 0), leg_far=(None, (258, 398), 0), **back)
+    return f
+
+
+def main():
+    for name, pose in frames().items():
+        draw(pose, name)
+
+
+if __name__ == "__main__":
+    main()
