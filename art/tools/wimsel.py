@@ -7,7 +7,7 @@ the legs in picture coordinates so that standing feet rest exactly on row 410.
 
 import math
 
-from svg import (TINTE, Svg, ellipse_points, group, limb, line, n, o, rot, shape, smooth)
+from svg import TINTE, Svg, ellipse_points, group, limb, line, n, rot, shape, smooth
 
 W, H = 480, 430
 FEET = (280, 410)
