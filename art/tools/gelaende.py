@@ -109,7 +109,7 @@ def scallops(count, period, top, depth, start=-1, end=None):
     return pts
 
 
-def grass_body(rng, width, surface, valley, lip, count, scallop_count, blades=9):
+def grass_body(rng, width, surface, valley, lip, count, scallop_count, blades=4):
     """Blades behind, a tufted turf band, shading: one period of a grass band."""
     out = []
     for i in range(blades):
@@ -153,13 +153,13 @@ def gras_vorn():
     svg = Svg(TILE, VORN_H)
     rng = Rng(23)
     s = VORN_SURFACE
-    for i in range(6):
-        x = (i + rng.uniform(0.2, 0.8)) * TILE / 6
+    for i in range(4):
+        x = (i + rng.uniform(0.2, 0.8)) * TILE / 4
         tuft = []
         for k, lean in ((-1, -12), (1, 12), (0, 2)):
             h = rng.uniform(30, 42) if k else rng.uniform(40, 52)
             tuft.append(shape(blade(x + k * 12, s + 8, h, lean + rng.uniform(-4, 4), 24),
-                              GRASS_LIGHT if k == 0 else GRASS, width=INK - 1))
+                              GRASS_LIGHT if k == 0 else GRASS, width=INK - 2))
         for item in wrapped(TILE, x, tuft):
             svg.add(item)
     top = bumps(rng, 16, TILE, s - 2, 5, 9)
