@@ -1,8 +1,10 @@
 #include <cstdio>
+#include <memory>
 
 #include "engine/app/app.h"
 #include "engine/io/args.h"
 #include "scenes/registry.h"
+#include "scripts/ablauf.h"
 
 int main(int argc, char** argv) {
     engine::Args args = engine::Args::parse(argc, argv);
@@ -10,13 +12,18 @@ int main(int argc, char** argv) {
     engine::SceneTree& tree = app.tree();
     tree.set_user_args(args.user);
     register_scenes(tree.registry());
-
-    std::string first = args.scene.value_or(kErsteSzene);
-    if (!tree.registry().has(first)) {
-        std::fprintf(stderr, "wimsel: unknown scene '%s'\n", first.c_str());
+    if (args.scene && !tree.registry().has(*args.scene)) {
+        std::fprintf(stderr, "wimsel: unknown scene '%s'\n", args.scene->c_str());
         return 2;
     }
     if (!app.init()) return 1;
-    tree.change_scene_now(first);
+
+    // The objects that live for the whole run, in this order, before the first scene.
+    Ablauf* ablauf = tree.add_autoload(std::make_unique<Ablauf>());
+
+    if (args.scene)
+        tree.change_scene_now(*args.scene);
+    else
+        ablauf->spiel_starten();
     return app.run();
 }

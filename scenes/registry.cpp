@@ -1,3 +1,40 @@
 #include "scenes/registry.h"
 
-void register_scenes(engine::SceneRegistry& /*registry*/) {}
+#include <memory>
+
+#include "scenes/platzhalter.h"
+
+namespace {
+
+template <class T>
+engine::SceneRegistry::Factory szene() {
+    return [] { return std::make_unique<T>(); };
+}
+
+}  // namespace
+
+// One line per scene. A station whose scene is not built yet opens the placeholder; a finished
+// scene replaces `Platzhalter` by its own root class.
+void register_scenes(engine::SceneRegistry& r) {
+    r.add("scenes/geschichte", szene<Platzhalter>());
+    r.add("scenes/level01", szene<Platzhalter>());
+    r.add("scenes/level02", szene<Platzhalter>());
+    r.add("scenes/level03", szene<Platzhalter>());
+    r.add("scenes/murmis_tunnel", szene<Platzhalter>());
+    r.add("scenes/level05", szene<Platzhalter>());
+    r.add("scenes/level06", szene<Platzhalter>());
+    r.add("scenes/level07", szene<Platzhalter>());
+    r.add("scenes/level08", szene<Platzhalter>());
+    r.add("scenes/level09", szene<Platzhalter>());
+    r.add("scenes/level10", szene<Platzhalter>());
+    r.add("scenes/level11", szene<Platzhalter>());
+    r.add("scenes/level12", szene<Platzhalter>());
+    r.add("scenes/level13", szene<Platzhalter>());
+    r.add("scenes/level14", szene<Platzhalter>());
+    r.add("scenes/level15", szene<Platzhalter>());
+    r.add("scenes/level16", szene<Platzhalter>());
+    r.add("scenes/level17", szene<Platzhalter>());
+    r.add("scenes/level18", szene<Platzhalter>());
+    r.add("scenes/level19", szene<Platzhalter>());
+    r.add("scenes/abspann", szene<Platzhalter>());
+}
