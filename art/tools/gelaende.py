@@ -35,9 +35,10 @@ CAP_W, CAP_H, CAP_SURFACE = 720, 250, 100
 CAP_EDGE = 30   # the ground's end, 12 world px inside the cap
 
 
-def wrapped(period, x, items):
+def wrapped(period, x, items, reach=130):
     """Copies of items drawn at x - period, x and x + period where they may show."""
-    return [group(items, f"translate({n(dx)} 0)") for dx in (-period, 0, period) if -200 < x + dx < period + 200]
+    return [group(items, f"translate({n(dx)} 0)") if dx else group(items)
+            for dx in (-period, 0, period) if -reach < x + dx < period + reach]
 
 
 def earth():
@@ -69,7 +70,7 @@ def earth():
         out.append((x, y, [f'<circle cx="{n(x)}" cy="{n(y)}" r="{n(rng.uniform(2, 4))}" fill="{EARTH_DEEP}" opacity="0.5"/>']))
     for x, y, items in out:
         for dy in (-TILE, 0, TILE):
-            if -120 < y + dy < TILE + 120:
+            if -130 < y + dy < TILE + 130:
                 svg.add(group(wrapped(TILE, x, items), f"translate(0 {dy})" if dy else None))
     svg.save("gelaende/erde.svg")
 

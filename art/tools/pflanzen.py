@@ -50,7 +50,7 @@ def gras(i):
         blades = [(-150, 140, 44, GRASS_DARK), (-96, 200, 46, GRASS), (-30, 240, 48, GRASS_LIGHT), (40, 210, 46, GRASS),
                   (100, 180, 46, GRASS_DARK), (150, 120, 44, GRASS)]
     tuft(svg, cx, base, blades, ink, rng)
-    svg.save(f"alpen/gras_{i}.svg")
+    return svg, f"alpen/gras_{i}.svg"
 
 
 def stem(svg, pts, ink, width=14, color=STEM):
@@ -95,7 +95,7 @@ def butter():
     for x, y, s in ((cx - 40, 130, 1.0), (cx + 62, 214, 0.8)):
         petals(svg, x, y, 5, 64 * s, 28 * s, "#ffd23f", ink, -math.pi / 2, "#f4a22b", 16 * s)
         svg.add(f'<circle cx="{n(x - 20 * s)}" cy="{n(y - 22 * s)}" r="{n(8 * s)}" fill="#fffbe0" opacity="0.8"/>')
-    svg.save("alpen/butter.svg")
+    return svg, "alpen/butter.svg"
 
 
 def glocke():
@@ -112,7 +112,7 @@ def glocke():
         bell = [(x + px, y + py) for px, py in bell]
         svg.add(shape(smooth(bell, tension=0.14), "#8f8fe0", width=ink))
         svg.add(f'<path d="{smooth([bell[1], bell[2], (x + 4, y + 40)], tension=0.2)}" fill="#b7b7f2" opacity="0.8"/>')
-    svg.save("alpen/glocke.svg")
+    return svg, "alpen/glocke.svg"
 
 
 def klee():
@@ -133,7 +133,7 @@ def klee():
         a = 2 * math.pi * k / 9
         svg.add(line(f"M{n(cx + 32 + 16 * math.cos(a))} {n(92 + 18 * math.sin(a))}L{n(cx + 32 + 34 * math.cos(a))} {n(92 + 40 * math.sin(a))}",
                      "#f9c2d8", 8))
-    svg.save("alpen/klee.svg")
+    return svg, "alpen/klee.svg"
 
 
 def margerite():
@@ -143,7 +143,7 @@ def margerite():
     leaf(svg, (cx + 8, base - 110), -30, 80, ink, GRASS_LIGHT)
     petals(svg, cx - 6, 120, 12, 92, 20, "#ffffff", ink, 0.1, "#ffd23f", 30)
     svg.add(f'<circle cx="{n(cx - 16)}" cy="110" r="9" fill="#fff6c0"/>')
-    svg.save("alpen/margerite.svg")
+    return svg, "alpen/margerite.svg"
 
 
 def farn():
@@ -162,7 +162,7 @@ def farn():
             size = 46 * (1 - t) + 16
             for side in (-1, 1):
                 leaf(svg, (px, py), ang + side * 62, size, ink - 5, col, 0.34)
-    svg.save("alpen/farn.svg")
+    return svg, "alpen/farn.svg"
 
 
 def rosa():
@@ -175,7 +175,7 @@ def rosa():
         a = -math.pi / 2 + 2 * math.pi * k / 5
         svg.add(line(f"M{n(cx + 4 + 28 * math.cos(a))} {n(128 + 28 * math.sin(a))}L{n(cx + 4 + 60 * math.cos(a))} {n(128 + 60 * math.sin(a))}",
                      "#fbc6d8", 8))
-    svg.save("alpen/rosa.svg")
+    return svg, "alpen/rosa.svg"
 
 
 def dandelion_leaves(svg, cx, base, ink):
@@ -208,20 +208,19 @@ def loewenzahn(i):
         svg.add(shape(bud, "#ffd23f", width=ink))
         svg.add(shape(smooth([(cx + 30, 220), (cx + 2, 196), (cx + 10, 164), (cx + 30, 176), (cx + 50, 164), (cx + 58, 196)]),
                       GRASS, width=ink))
-    svg.save(f"wald/loewenzahn_{i}.svg")
+    return svg, f"wald/loewenzahn_{i}.svg"
+
+
+def svg_of(build, *args):
+    return build(*args)[0]
 
 
 def main():
-    for i in range(1, 5):
-        gras(i)
-    butter()
-    glocke()
-    klee()
-    margerite()
-    farn()
-    rosa()
-    for i in range(1, 4):
-        loewenzahn(i)
+    builds = [(gras, i) for i in range(1, 5)] + [(butter,), (glocke,), (klee,), (margerite,), (farn,), (rosa,)]
+    builds += [(loewenzahn, i) for i in range(1, 4)]
+    for build, *args in builds:
+        svg, rel = build(*args)
+        svg.save(rel)
 
 
 if __name__ == "__main__":

@@ -134,11 +134,11 @@ def draw_bird(look):
     return out
 
 
-def draw(look, name):
+def build(look):
     svg = Svg(W, H)
     tf = f"translate({n(look.at[0])} {n(look.at[1])}) rotate({n(look.tilt)})"
     svg.add(group(draw_bird(look), tf))
-    svg.save(f"figuren/pips_{name}.svg")
+    return svg
 
 
 def frames():
@@ -157,7 +157,7 @@ def frames():
 
 def main():
     for name, look in frames().items():
-        draw(look, name)
+        build(look).save(f"figuren/pips_{name}.svg")
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 import math
 import os
+import re
 
 ART_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -130,6 +131,13 @@ class Svg:
         out.extend(self.body)
         out.append("</svg>")
         return "\n".join(out) + "\n"
+
+    def embed(self, prefix, transform=None):
+        """The picture as one group inside another picture, its ids made unique by prefix."""
+        inner = "".join(self.defs) + "".join(self.body)
+        inner = re.sub(r'id="([^"]+)"', lambda m: f'id="{prefix}-{m.group(1)}"', inner)
+        inner = re.sub(r'url\(#([^)]+)\)', lambda m: f"url(#{prefix}-{m.group(1)})", inner)
+        return group([inner], transform)
 
     def save(self, rel):
         path = os.path.join(ART_DIR, rel)

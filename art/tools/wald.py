@@ -69,7 +69,7 @@ def sky():
     for cx, cy, s in ((180, 130, 46), (520, 80, 34), (760, 210, 40), (1180, 300, 30), (330, 290, 28)):
         d = cloud(cx, cy, s, rng)
         svg.add(f'<path d="{d}" fill="#ffffff" opacity="0.85" stroke="#e8d6c0" stroke-width="4"/>')
-    svg.save("wald/bg_sky.svg")
+    return svg
 
 
 def far():
@@ -92,7 +92,7 @@ def far():
         r = rng.uniform(16, 28)
         svg.add(group(wrap_copies(w, x, 40, [f'<ellipse cx="{n(x)}" cy="{n(y - r * 0.4)}" rx="{n(r)}" ry="{n(r * 1.15)}" fill="#97c39c"/>'])))
     svg.add(line(poly(front, closed=False), "#c4e0c2", 4, 0.8))
-    svg.save("wald/bg_far.svg")
+    return svg
 
 
 def tree_crown(cx, cy, size, rng, color, outline_opacity):
@@ -125,7 +125,7 @@ def mid():
     for x, items in trees:
         for g in wrap_copies(w, x, 200, items):
             svg.add(g)
-    svg.save("wald/bg_mid.svg")
+    return svg
 
 
 def bush(cx, base, width, height, rng, color):
@@ -175,7 +175,7 @@ def near():
         x = (i + rng.uniform(0, 1)) * w / 40
         y = 540 + rng.uniform(0, 120)
         svg.add(group(wrap_copies(w, x, 20, [line(f"M{n(x)} {n(y)}Q{n(x + 3)} {n(y - 8)} {n(x + 6)} {n(y - 14)}", "#a7d287", 4, 0.8)])))
-    svg.save("wald/bg_near.svg")
+    return svg
 
 
 def stumpf():
@@ -326,10 +326,8 @@ def write_meta():
 
 
 def main():
-    sky()
-    far()
-    mid()
-    near()
+    for name, build in (("sky", sky), ("far", far), ("mid", mid), ("near", near)):
+        build().save(f"wald/bg_{name}.svg")
     stumpf()
     fels()
     branch("ast_kurz", 520, 200, 80, 58, 61)

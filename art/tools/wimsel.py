@@ -314,7 +314,7 @@ def draw_leg(hip, knee, ankle, angle, far, back=False):
     return out
 
 
-def draw(pose, name):
+def build(pose):
     svg = Svg(W, H)
     rig = f"translate({n(HIP[0] + pose.dx)} {n(HIP[1] + pose.dy)}) rotate({n(pose.lean)})"
     head_at = (HEAD[0] + pose.head_dx, HEAD[1] + pose.head_dy)
@@ -344,7 +344,7 @@ def draw(pose, name):
         svg.add(group(body, rig))
         svg.add(group(near_leg))
         svg.add(group(draw_scarf(pose) + [group(draw_head(pose), head_tf)] + near_arm, rig))
-    svg.save(f"wimsel/{name}.svg")
+    return svg
 
 
 def run_pose(phase):
@@ -423,18 +423,18 @@ def frames():
                 tail=[((-20, 4), 14), ((-54, 12), 28), ((-96, 8), 38), ((-130, -14), 44),
                       ((-146, -56), 42), ((-140, -100), 34), ((-118, -120), 22),
                       ((-100, -112), 12)])
-    f["kletter_0"] = Pose(arm_near=((72, -126), (90, -172)), arm_far=((-66, -100), (-88, -128)),
+    f["kletter_0"] = Pose(arm_near=((62, -126), (64, -178)), arm_far=((-60, -100), (-64, -132)),
                           leg_near=(None, (302, 400), 0), leg_far=(None, (256, 380), 0), **back)
-    f["kletter_1"] = Pose(arm_near=((66, -100), (88, -128)), arm_far=((-72, -126), (-90, -172)),
+    f["kletter_1"] = Pose(arm_near=((60, -100), (64, -132)), arm_far=((-62, -126), (-64, -178)),
                           leg_near=(None, (304, 380), 0), leg_far=(None, (258, 400), 0), **back)
-    f["kletter_ruhe"] = Pose(arm_near=((70, -112), (90, -150)), arm_far=((-70, -112), (-90, -150)),
+    f["kletter_ruhe"] = Pose(arm_near=((62, -112), (64, -156)), arm_far=((-62, -112), (-64, -156)),
                              leg_near=(None, (302, 398), 0), leg_far=(None, (258, 398), 0), **back)
     return f
 
 
 def main():
     for name, pose in frames().items():
-        draw(pose, name)
+        build(pose).save(f"wimsel/{name}.svg")
 
 
 if __name__ == "__main__":
