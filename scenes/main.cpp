@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/app/app.h"
+#include "engine/audio/mixer.h"
 #include "engine/io/args.h"
 #include "scenes/registry.h"
 #include "scripts/ablauf.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!app.init()) return 1;
+    engine::install_audio(tree);
 
     // The objects that live for the whole run, in this order, before the first scene.
     Ablauf* ablauf = tree.add_autoload(std::make_unique<Ablauf>());
