@@ -148,7 +148,7 @@ def frames():
     for i in range(4):
         f[f"flug_{i}"] = Look(at=(315, 245 + bob[i]), near_wing=wings[i][0], far_wing=wings[i][1])
     f["zeig"] = Look(near_wing=8, far_wing=40, point=True, beak="open", tilt=-4)
-    f["froh"] = Look(near_wing=88, far_wing=96, beak="smile", tilt=-5)
+    f["froh"] = Look(near_wing=44, far_wing=70, beak="smile", tilt=-5)
     f["angst"] = Look(near_wing=-110, far_wing=-40, eyes="wide", beak="open", sweat=True, tilt=6,
                       at=(300, 250))
     f["sitz"] = Look(at=(380, 322), near_wing=-14, far_wing=-4, feet="perch")

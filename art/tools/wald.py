@@ -146,12 +146,12 @@ def near():
     rng = Rng(47)
     meadow = [(x, 500 + periodic(x, w, [(3, 10, 0.5), (8, 5, 1.7)])) for x in range(0, w + 1, 20)]
     # two soft old trunks framing the way, far behind the play
-    for x in (420, 1460):
-        trunk = smooth([(x - 70, 530), (x - 48, 300), (x - 56, -20), (x + 56, -20), (x + 50, 300), (x + 74, 530)], tension=0.12)
-        svg.add(f'<path d="{trunk}" fill="#c7a98c" stroke="{TINTE}" stroke-width="4" stroke-opacity="0.35"/>')
+    for x in (1460,):
+        trunk = smooth([(x - 52, 530), (x - 34, 300), (x - 40, -20), (x + 40, -20), (x + 36, 300), (x + 56, 530)], tension=0.12)
+        svg.add(f'<path d="{trunk}" fill="#d0b89f" stroke="{TINTE}" stroke-width="4" stroke-opacity="0.3"/>')
         for k in range(4):
             y = 60 + k * 110
-            svg.add(line(f"M{x - 20 + k * 6} {y}Q{x - 10} {y + 40} {x - 24 + k * 4} {y + 80}", "#ad8d70", 5, 0.5))
+            svg.add(line(f"M{x - 14 + k * 5} {y}Q{x - 6} {y + 40} {x - 18 + k * 4} {y + 80}", "#b89c82", 5, 0.5))
     items = []
     for i in range(16):
         x = (i + rng.uniform(0.2, 0.8)) * w / 16
@@ -183,8 +183,8 @@ def stumpf():
     w, h, top = 420, 280, 49
     svg = Svg(w, h)
     cx = w / 2
-    roots = smooth([(cx - 150, top), (cx - 152, 190), (cx - 178, 250), (cx - 206, h - 6), (cx - 120, h - 10),
-                    (cx - 40, h - 4), (cx + 50, h - 8), (cx + 130, h - 6), (cx + 206, h - 8), (cx + 176, 246),
+    roots = smooth([(cx - 150, top), (cx - 152, 190), (cx - 178, 250), (cx - 196, h - 6), (cx - 120, h - 10),
+                    (cx - 40, h - 4), (cx + 50, h - 8), (cx + 130, h - 6), (cx + 196, h - 8), (cx + 176, 246),
                     (cx + 150, 186), (cx + 150, top)], tension=0.12)
     svg.add(shape(roots, BARK, width=7))
     svg.add(f'<clipPath id="bark"><path d="{roots}"/></clipPath>')

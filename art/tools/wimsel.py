@@ -26,7 +26,7 @@ SCARF = "#3f88c8"
 SCARF_DARK = "#2c6aa5"
 WHITE = "#ffffff"
 
-HEAD = (38, -164)          # head centre, rig coordinates
+HEAD = (30, -162)          # head centre, rig coordinates
 SHOULDER_NEAR = (20, -80)
 SHOULDER_FAR = (-22, -82)
 HIP_NEAR = (14, -4)
@@ -54,6 +54,9 @@ class Pose:
         self.tail = REST_TAIL
         self.scarf_flap = 0.0    # degrees the scarf end flies back and up
         self.back = False        # seen from behind (climbing)
+        self.legs = True         # False: sunk to the hips
+        self.held = []           # elements in rig coordinates drawn over the near hand
+        self.front = []          # elements in picture coordinates drawn last
         for k, v in kw.items():
             if not hasattr(self, k):
                 raise KeyError(k)
@@ -340,10 +343,14 @@ def build(pose):
         clip, body = draw_body(pose)
         svg.define(clip)
         svg.add(group(draw_tail(pose.tail) + far_arm, rig))
-        svg.add(group(far_leg))
+        if pose.legs:
+            svg.add(group(far_leg))
         svg.add(group(body, rig))
-        svg.add(group(near_leg))
-        svg.add(group(draw_scarf(pose) + [group(draw_head(pose), head_tf)] + near_arm, rig))
+        if pose.legs:
+            svg.add(group(near_leg))
+        svg.add(group(draw_scarf(pose) + [group(draw_head(pose), head_tf)] + near_arm + pose.held, rig))
+    for item in pose.front:
+        svg.add(item)
     return svg
 
 
@@ -432,8 +439,91 @@ def frames():
     return f
 
 
+def drops(points, color="#7cc4e8"):
+    """Water drops falling or flying off her."""
+    out = []
+    for x, y, r in points:
+        d = f"M{n(x)} {n(y - r * 1.6)}Q{n(x + r)} {n(y - r * 0.2)} {n(x + r)} {n(y + r * 0.3)}A{n(r)} {n(r)} 0 0 1 {n(x - r)} {n(y + r * 0.3)}Q{n(x - r)} {n(y - r * 0.2)} {n(x)} {n(y - r * 1.6)}Z"
+        out.append(shape(d, color, width=4))
+    return out
+
+
+def shake_lines(points):
+    return [line(f"M{n(x)} {n(y)}q{n(dx * 0.5)} {n(dy * 0.5 - 6)} {n(dx)} {n(dy)}", TINTE, 5, 0.7) for x, y, dx, dy in points]
+
+
+def fan_leaf(at, angle):
+    """A big leaf she fans herself with, held at its stalk."""
+    x, y = at
+    tip = rot((0, -92), angle)
+    left = rot((-40, -54), angle)
+    right = rot((40, -54), angle)
+    d = (f"M{n(x)} {n(y)}Q{n(x + left[0])} {n(y + left[1])} {n(x + tip[0])} {n(y + tip[1])}"
+         f"Q{n(x + right[0])} {n(y + right[1])} {n(x)} {n(y)}Z")
+    return [shape(d, "#8fc761", width=INK - 1),
+            line(f"M{n(x)} {n(y)}L{n(x + tip[0] * 0.85)} {n(y + tip[1] * 0.85)}", "#5f9a40", 4.5, 0.9)]
+
+
+def optional_frames():
+    """Poses that later levels show when the pictures are there."""
+    f = {}
+    low_tail = [((-36, -4), 14), ((-80, -6), 28), ((-126, -16), 40), ((-160, -46), 46),
+                ((-172, -90), 44), ((-162, -128), 34), ((-138, -142), 20)]
+    f["hockt"] = Pose(dy=22, eyes="open", mouth="smile",
+                      arm_near=((38, -40), (54, -18)), arm_far=((-20, -40), (-4, -16)),
+                      leg_near=((330, 370), (318, 399), 0), leg_far=((300, 372), (286, 399), 0),
+                      tail=low_tail)
+    wet_tail = [((-36, 4), 12), ((-70, 16), 20), ((-104, 30), 24), ((-138, 36), 24), ((-166, 30), 20),
+                ((-184, 16), 14), ((-192, 0), 8)]
+    f["nass"] = Pose(eyes="closed", mouth="o", brows="worry", head_dy=6, head_tilt=6,
+                     arm_near=((26, -48), (28, -14)), arm_far=((-24, -48), (-24, -14)), tail=wet_tail,
+                     front=drops([(210, 170, 7), (386, 150, 6), (246, 320, 6), (150, 380, 7), (420, 260, 5)]))
+    f["schuettelt"] = Pose(eyes="closed", mouth="grin", head_tilt=-10,
+                           arm_near=((54, -70), (78, -50)), arm_far=((-50, -70), (-74, -50)),
+                           tail=[((p[0] * 1.06, p[1] * 1.04), w * 1.25) for p, w in REST_TAIL],
+                           front=drops([(60, 150, 7), (430, 120, 6), (44, 300, 6), (452, 230, 7), (100, 60, 5)])
+                           + shake_lines([(150, 90, -20, -10), (420, 170, 22, -8), (70, 230, -24, 4), (440, 300, 24, 6)]))
+    hug_near = ((44, -64), (6, -62))
+    hug_far = ((-12, -60), (28, -58))
+    cold = dict(eyes="open", mouth="o", brows="worry", arm_near=hug_near, arm_far=hug_far,
+                tail=[((-36, 4), 14), ((-60, -20), 28), ((-76, -70), 40), ((-80, -126), 44),
+                      ((-60, -176), 40), ((-24, -196), 30), ((4, -190), 16)])
+    f["friert_0"] = Pose(dx=-3, front=shake_lines([(160, 250, -16, 0), (420, 250, 16, 0)]), **cold)
+    f["friert_1"] = Pose(dx=3, head_tilt=3, front=shake_lines([(170, 300, -16, 0), (430, 300, 16, 0)]), **cold)
+    f["faechel"] = Pose(eyes="happy", mouth="smile", head_tilt=4,
+                        arm_near=((56, -92), (80, -110)), held=fan_leaf((80, -110), 40))
+    f["kuschel"] = Pose(eyes="happy", mouth="smile", head_tilt=10, lean=6,
+                        arm_near=((62, -72), (84, -88)), arm_far=((36, -80), (70, -100)))
+    f["regen_arme"] = Pose(eyes="happy", mouth="open", head_tilt=-14, head_dy=-4,
+                           arm_near=((60, -108), (96, -130)), arm_far=((-50, -118), (-74, -156)), tail=UP_TAIL,
+                           front=drops([(140, 90, 6), (400, 70, 6), (470, 200, 5), (80, 260, 6)], "#9fd3f5"))
+    f["regen_tanz"] = Pose(eyes="happy", mouth="grin", lean=-6, head_tilt=-6,
+                           arm_near=((64, -92), (98, -104)), arm_far=((-54, -104), (-80, -124)),
+                           leg_near=((322, 364), (312, 384), 20), tail=UP_TAIL)
+    f["trinkt"] = Pose(lean=24, dx=-34, dy=8, eyes="closed", mouth="o",
+                       arm_near=((42, -40), (62, -16)), arm_far=((10, -40), (30, -14)),
+                       leg_near=(None, (300, 399), 0), leg_far=(None, (258, 399), 0))
+    sink = dict(legs=False, dy=30, mouth="o", brows="worry", eyes="wide",
+                tail=[((p[0], p[1] - 20), w) for p, w in REST_TAIL])
+    f["steckt"] = Pose(arm_near=((58, -98), (84, -118)), arm_far=((-52, -100), (-78, -120)), **sink)
+    for i, (near_hand, far_hand) in enumerate((((96, -94), (-40, -128)), ((70, -40), (-70, -70)))):
+        f[f"paddel_{i}"] = Pose(lean=28, dx=-40, dy=-10, eyes="open", mouth="o", head_tilt=-20,
+                                arm_near=((66, -76), near_hand), arm_far=((-20, -104), far_hand),
+                                leg_near=(None, (246 - 20 * i, 396), 50), leg_far=(None, (222 + 20 * i, 388), 60),
+                                tail=RUN_TAIL, scarf_flap=30)
+    for i in range(2):
+        f[f"rutsch_{i}"] = Pose(lean=-12, dx=16, dy=6, eyes="open", mouth="grin",
+                                arm_near=((52, -70), (82, -72 - 10 * i)), arm_far=((-50, -74), (-78, -80 + 10 * i)),
+                                leg_near=(None, (350, 399), -12), leg_far=(None, (322, 399), -12),
+                                tail=[((p[0] + 30, p[1] - 14 + 8 * i), w) for p, w in RUN_TAIL], scarf_flap=20 + 10 * i)
+    f["reitet"] = Pose(dy=14, eyes="open", mouth="smile",
+                       arm_near=((50, -50), (76, -44)), arm_far=((30, -52), (60, -50)),
+                       leg_near=((324, 386), (336, 402), -20), leg_far=((306, 384), (314, 398), -20), tail=UP_TAIL)
+    return f
+
+
 def main():
-    for name, pose in frames().items():
+    for name, pose in dict(frames(), **optional_frames()).items():
         build(pose).save(f"wimsel/{name}.svg")
 
 
