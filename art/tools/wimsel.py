@@ -57,6 +57,8 @@ class Pose:
         self.legs = True         # False: sunk to the hips
         self.held = []           # elements in rig coordinates drawn over the near hand
         self.front = []          # elements in picture coordinates drawn last
+        self.behind = []         # elements in rig coordinates drawn behind everything
+        self.extra_top = 0       # rows added above the usual 430 (the feet stay 20 above the bottom)
         for k, v in kw.items():
             if not hasattr(self, k):
                 raise KeyError(k)
@@ -318,7 +320,7 @@ def draw_leg(hip, knee, ankle, angle, far, back=False):
 
 
 def build(pose):
-    svg = Svg(W, H)
+    svg = Svg(W, H + pose.extra_top)
     rig = f"translate({n(HIP[0] + pose.dx)} {n(HIP[1] + pose.dy)}) rotate({n(pose.lean)})"
     head_at = (HEAD[0] + pose.head_dx, HEAD[1] + pose.head_dy)
     head_tf = f"translate({n(head_at[0])} {n(head_at[1])}) rotate({n(pose.head_tilt)})"
@@ -342,7 +344,7 @@ def build(pose):
     else:
         clip, body = draw_body(pose)
         svg.define(clip)
-        svg.add(group(draw_tail(pose.tail) + far_arm, rig))
+        svg.add(group(pose.behind + draw_tail(pose.tail) + far_arm, rig))
         if pose.legs:
             svg.add(group(far_leg))
         svg.add(group(body, rig))
@@ -351,6 +353,8 @@ def build(pose):
         svg.add(group(draw_scarf(pose) + [group(draw_head(pose), head_tf)] + near_arm + pose.held, rig))
     for item in pose.front:
         svg.add(item)
+    if pose.extra_top:
+        svg.body = [f'<g transform="translate(0 {pose.extra_top})">'] + svg.body + ["</g>"]
     return svg
 
 
@@ -425,8 +429,8 @@ def frames():
         tail=UP_TAIL, scarf_flap=-6)
     f["wink"] = Pose(
         head_tilt=5, eyes="wink", mouth="grin",
-        arm_near=((62, -74), (96, -106)))
-    back = dict(back=True, head_dx=-38, head_dy=4, mouth="smile",
+        arm_far=((-52, -122), (-70, -178)), arm_near=((34, -52), (52, -34)))
+    back = dict(back=True, head_dx=-HEAD[0], head_dy=4, mouth="smile",
                 tail=[((-20, 4), 14), ((-54, 12), 28), ((-96, 8), 38), ((-130, -14), 44),
                       ((-146, -56), 42), ((-140, -100), 34), ((-118, -120), 22),
                       ((-100, -112), 12)])
@@ -462,6 +466,47 @@ def fan_leaf(at, angle):
          f"Q{n(x + right[0])} {n(y + right[1])} {n(x)} {n(y)}Z")
     return [shape(d, "#8fc761", width=INK - 1),
             line(f"M{n(x)} {n(y)}L{n(x + tip[0] * 0.85)} {n(y + tip[1] * 0.85)}", "#5f9a40", 4.5, 0.9)]
+
+
+def nut(at, tilt=0):
+    x, y = at
+    return [f'<g transform="translate({n(x)} {n(y)}) rotate({n(tilt)})">'
+            + shape(smooth(ellipse_points(0, 4, 17, 19, 10)), "#b9773a", width=INK - 1)
+            + shape("M-19 -2Q-18 -20 0 -20Q18 -20 19 -2Q0 4 -19 -2Z", "#8a5a2b", width=INK - 1)
+            + '<ellipse cx="-6" cy="6" rx="4" ry="6" fill="#f0c080" opacity="0.7"/></g>']
+
+
+def jug(at, tilt=0, pouring=False):
+    x, y = at
+    body = ("M-26 -30Q-30 -44 -18 -46H18Q30 -44 26 -30Q44 -10 36 16Q28 38 0 38Q-28 38 -36 16Q-44 -10 -26 -30Z")
+    out = [f'<g transform="translate({n(x)} {n(y)}) rotate({n(tilt)})">'
+           + shape(body, "#d9864a", width=INK - 1)
+           + '<path d="M-34 4Q0 14 34 4" fill="none" stroke="#f2b27a" stroke-width="6"/>'
+           + shape("M26 -26Q52 -26 44 0Q40 10 32 8", "none", width=INK - 1)
+           + shape(smooth(ellipse_points(0, -44, 18, 5, 8)), "#5a9ad0", width=4) + "</g>"]
+    if pouring:
+        out.append(line(f"M{n(x + 40)} {n(y - 40)}Q{n(x + 80)} {n(y - 30)} {n(x + 92)} {n(y + 40)}", "#7cc4e8", 10, 0.9))
+    return out
+
+
+def parachute(tilt=0):
+    """The dandelion seed she floats under, held by its stalk behind her head."""
+    top = rot((0, -330), tilt)
+    out = [line(f"M-44 -146Q{n(top[0] * 0.4 - 20)} {n(top[1] * 0.6)} {n(top[0])} {n(top[1])}", TINTE, 8 + 2 * (INK - 2)),
+           line(f"M-44 -146Q{n(top[0] * 0.4 - 20)} {n(top[1] * 0.6)} {n(top[0])} {n(top[1])}", "#b8a57e", 8)]
+    rays = []
+    for k in range(13):
+        a = math.radians(-168 + k * 13 + tilt)
+        tip = (top[0] + math.cos(a) * 140, top[1] + math.sin(a) * 70 - 10)
+        rays.append(line(f"M{n(top[0])} {n(top[1])}L{n(tip[0])} {n(tip[1])}", "#e8dfcc", 5))
+        rays.append(f'<circle cx="{n(tip[0])}" cy="{n(tip[1])}" r="14" fill="#ffffff" stroke="{TINTE}" stroke-width="4" stroke-opacity="0.6"/>')
+    out += rays
+    out.append(shape(smooth(ellipse_points(top[0], top[1], 12, 10, 8)), "#c9b36a", width=INK - 2))
+    return out
+
+
+def mud(points):
+    return [f'<path d="{smooth(ellipse_points(x, y, r, r * 0.7, 8, r))}" fill="#7a5230" opacity="0.85"/>' for x, y, r in points]
 
 
 def optional_frames():
@@ -519,6 +564,43 @@ def optional_frames():
     f["reitet"] = Pose(dy=14, eyes="open", mouth="smile",
                        arm_near=((50, -50), (76, -44)), arm_far=((30, -52), (60, -50)),
                        leg_near=((324, 386), (336, 402), -20), leg_far=((306, 384), (314, 398), -20), tail=UP_TAIL)
+    f["nagt_0"] = Pose(eyes="happy", mouth="smile", arm_near=((48, -88), (92, -118)),
+                       arm_far=((24, -90), (80, -124)), held=nut((116, -124)))
+    f["nagt_1"] = Pose(eyes="happy", mouth="o", head_tilt=4, arm_near=((48, -86), (90, -112)),
+                       arm_far=((24, -88), (78, -118)), held=nut((114, -116), 20))
+    f["krug"] = Pose(eyes="open", mouth="smile", arm_near=((44, -50), (70, -42)), arm_far=((30, -54), (58, -46)),
+                     held=jug((76, -30)))
+    f["giesst"] = Pose(eyes="open", mouth="smile", lean=6, arm_near=((52, -64), (84, -70)),
+                       arm_far=((36, -66), (70, -74)), held=jug((96, -66), 50, pouring=True))
+    f["spritzt"] = Pose(eyes="happy", mouth="grin", head_tilt=-6, arm_near=((60, -100), (96, -126)),
+                        arm_far=((-50, -110), (-76, -146)), tail=UP_TAIL,
+                        front=drops([(420, 120, 8), (452, 190, 7), (380, 80, 6), (120, 120, 7), (90, 200, 6),
+                                     (440, 260, 6)]))
+    f["schlamm"] = Pose(eyes="closed", mouth="o", brows="worry",
+                        front=mud([(300, 330, 16), (276, 372, 12), (330, 200, 13), (250, 150, 10), (170, 300, 18),
+                                   (130, 200, 14), (310, 402, 10)]))
+    f["regen_pfuetze"] = Pose(dy=-10, eyes="happy", mouth="grin", arm_near=((58, -96), (90, -112)),
+                              arm_far=((-50, -104), (-74, -132)), tail=UP_TAIL,
+                              leg_near=(None, (300, 392), 20), leg_far=(None, (262, 390), 24),
+                              front=[f'<ellipse cx="282" cy="410" rx="120" ry="14" fill="#7cc4e8" opacity="0.75" stroke="{TINTE}" stroke-width="4"/>']
+                              + drops([(170, 370, 8), (400, 364, 8), (140, 330, 6), (430, 320, 6)]))
+    leaf_roof = [line("M-46 -150Q-40 -230 -6 -280", TINTE, 10 + 2 * (INK - 1)), line("M-46 -150Q-40 -230 -6 -280", "#6ea844", 10),
+                 shape("M-150 -250Q-120 -330 10 -332Q140 -330 170 -250Q120 -272 80 -262Q40 -282 10 -266Q-30 -282 -70 -262Q-110 -272 -150 -250Z",
+                       "#8fc761", width=INK),
+                 line("M-140 -256Q10 -322 160 -256", "#5f9a40", 5, 0.8),
+                 line("M10 -330L10 -268", "#5f9a40", 5, 0.8)]
+    f["regen_blatt"] = Pose(eyes="open", mouth="smile", arm_far=((-44, -112), (-46, -150)), behind=leaf_roof,
+                            front=drops([(120, 60, 6), (440, 90, 6), (80, 200, 6)], "#9fd3f5"))
+    up = 300
+    hold = dict(arm_far=((-40, -112), (-44, -146)), extra_top=up - 20 * 0)
+    f["schirm_0"] = Pose(eyes="happy", mouth="smile", behind=parachute(), tail=UP_TAIL,
+                         leg_near=(None, (300, 398), 30), leg_far=(None, (262, 396), 34), **hold)
+    f["schirm_1"] = Pose(eyes="open", mouth="grin", lean=10, behind=parachute(-16), tail=RUN_TAIL, scarf_flap=30,
+                         leg_near=(None, (296, 396), 36), leg_far=(None, (256, 394), 40), **hold)
+    f["schirm_2"] = Pose(eyes="happy", mouth="open", head_tilt=-8, behind=parachute(), tail=UP_TAIL,
+                         arm_near=((56, -96), (90, -112)),
+                         leg_near=(None, (294, 392), 44), leg_far=(None, (256, 390), 48), **hold)
+    f["schirm_3"] = Pose(eyes="open", mouth="smile", behind=parachute(6), **hold)
     return f
 
 
