@@ -108,7 +108,7 @@ def lower_branch(svg, rng):
         svg.add(item)
 
 
-def planks(svg, top, thick, left_cap=True):
+def planks(svg, top, thick):
     under = [(x, y + thick) for x, y in top]
     d = poly(top + under[::-1])
     svg.add(shape(d, PLANK, width=INK + 1))

@@ -135,17 +135,21 @@ def grass_body(rng, width, surface, valley, lip, count, scallop_count, blades=4)
     return out
 
 
+def tiny_flowers(svg, spots):
+    """A few tiny flowers hidden in the grass: (x, y, petal colour)."""
+    for x, y, c in spots:
+        for k in range(5):
+            a = 2 * math.pi * k / 5
+            svg.add(f'<circle cx="{n(x + 6 * math.cos(a))}" cy="{n(y + 6 * math.sin(a))}" r="4.5" fill="{c}"/>')
+        svg.add(f'<circle cx="{x}" cy="{y}" r="3.5" fill="#f0a43a"/>')
+
+
 def gras():
     svg = Svg(TILE, GRAS_H)
     rng = Rng(5)
     for item in grass_body(rng, TILE, GRAS_SURFACE, 62, 142, 14, 9):
         svg.add(item)
-    # a few tiny flowers hidden in the grass
-    for x, y, c in ((118, 70, "#fff6e3"), (322, 62, "#ffd766"), (448, 74, "#fff6e3")):
-        for k in range(5):
-            a = 2 * math.pi * k / 5
-            svg.add(f'<circle cx="{n(x + 6 * math.cos(a))}" cy="{n(y + 6 * math.sin(a))}" r="4.5" fill="{c}"/>')
-        svg.add(f'<circle cx="{x}" cy="{y}" r="3.5" fill="#f0a43a"/>')
+    tiny_flowers(svg, ((118, 70, "#fff6e3"), (322, 62, "#ffd766"), (448, 74, "#fff6e3")))
     svg.save("gelaende/gras.svg")
 
 
@@ -223,19 +227,14 @@ def grasende(rechts):
     """The grass cap over a bank: grass rolls over the corner and down the edge."""
     svg = Svg(CAP_W, CAP_H)
     rng = Rng(41)
-    s = CAP_SURFACE
     e = CAP_EDGE
-    valley = 72
+    valley = CAP_SURFACE - 28  # the turf's top, 11 world px above the ground line
     for i in range(13):
         x = e + 70 + i * 48 + rng.uniform(-10, 10)
         svg.add(shape(blade(x, valley + 14, rng.uniform(44, 64), rng.uniform(-14, 14)), GRASS_LIGHT, width=INK - 1))
     svg.add(shape(blade(e + 20, valley + 20, 58, -26), GRASS_LIGHT, width=INK - 1))
     # corner tufts running down the bank, leaning outward
-    corner = []
     ys = [valley + 10, 104, 136, 168, 200, 226]
-    for y0, y1 in zip(ys, ys[1:]):
-        bulge = e - 26 + rng.uniform(-4, 4)
-        corner.append(f"C{n(bulge)} {n(y0)} {n(bulge)} {n(y1)} {n(e + 4)} {n(y1)}")
     bottom = []
     x = CAP_W + 10
     while x > e + 260:
@@ -245,7 +244,7 @@ def grasende(rechts):
          + tuft_run(rng, e + 40, CAP_W + 10, valley, 36, 14, 22)
          + f"L{CAP_W + 10} 150" + "".join(bottom)
          + f"C{e + 200} 152 {e + 120} 170 {e + 70} 200S{e + 30} 234 {e + 4} 226"
-         + "".join(reversed_corner(corner, e, ys)) + "Z")
+         + "".join(corner_tufts(e, ys)) + "Z")
     svg.add(f'<clipPath id="cap"><path d="{d}"/></clipPath>')
     svg.add(shape(d, GRASS, width=INK))
     inner = [f'<path d="M{e - 40} 150Q{e + 60} 136 {e + 140} 142L{CAP_W + 10} 130L{CAP_W + 10} 260L{e - 40} 260Z" fill="{GRASS_DARK}" opacity="0.5"/>',
@@ -258,11 +257,7 @@ def grasende(rechts):
         y = 100 + k * 26
         inner.append(line(f"M{e + 24} {y}Q{e + 6} {y + 4} {e - 10} {y + 14}", GRASS_LIGHT, 5, 0.6))
     svg.add(group(inner, extra='clip-path="url(#cap)"'))
-    for x, y, c in ((e + 120, 84, "#fff6e3"), (e + 420, 78, "#ffd766")):
-        for k in range(5):
-            a = 2 * math.pi * k / 5
-            svg.add(f'<circle cx="{n(x + 6 * math.cos(a))}" cy="{n(y + 6 * math.sin(a))}" r="4.5" fill="{c}"/>')
-        svg.add(f'<circle cx="{x}" cy="{y}" r="3.5" fill="#f0a43a"/>')
+    tiny_flowers(svg, ((e + 120, 84, "#fff6e3"), (e + 420, 78, "#ffd766")))
     if rechts:
         body = svg.body
         svg.body = [f'<g transform="translate({CAP_W} 0) scale(-1 1)">'] + body + ["</g>"]
@@ -271,8 +266,8 @@ def grasende(rechts):
         svg.save("gelaende/grasende_links.svg")
 
 
-def reversed_corner(corner, e, ys):
-    """The corner tufts walked from the foot of the bank back up to the top."""
+def corner_tufts(e, ys):
+    """Tufts bulging out of the bank's edge, walked from its foot back up to the top."""
     out = []
     pts = list(reversed(ys))
     for y0, y1 in zip(pts, pts[1:]):

@@ -11,7 +11,6 @@ W, H = 560, 440
 INK = 9
 
 SKIN = "#f6d7b8"
-SKIN_SHADE = "#e9b892"
 HAIR = "#f9e2a0"
 HAIR_SHADE = "#e6bd6c"
 DRESS = "#c7a6e8"

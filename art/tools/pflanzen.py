@@ -7,7 +7,7 @@ drawn at about 0.14 and flowers at about 0.18, so outlines are 14-16 px wide her
 
 import math
 
-from svg import TINTE, Rng, Svg, ellipse_points, group, line, n, rot, shape, smooth
+from svg import TINTE, Svg, ellipse_points, line, n, rot, shape, smooth
 
 GRASS = "#7fbb4f"
 GRASS_LIGHT = "#a5d46c"
@@ -22,8 +22,8 @@ def blade(base_x, base_y, tip, width):
             f"Q{n(mx + width * 0.5)} {n(my + 10)} {n(base_x + width / 2)} {n(base_y)}Z")
 
 
-def tuft(svg, cx, base, blades, ink, rng):
-    for k, (dx, h, width, col) in enumerate(blades):
+def tuft(svg, cx, base, blades, ink):
+    for dx, h, width, col in blades:
         tip = (cx + dx, base - h)
         svg.add(shape(blade(cx + dx * 0.25, base + 10, tip, width * 1.6), col, width=ink))
 
@@ -31,7 +31,6 @@ def tuft(svg, cx, base, blades, ink, rng):
 def gras(i):
     w, h = 360, 280
     svg = Svg(w, h)
-    rng = Rng(100 + i)
     cx, base = w / 2, h - 8
     ink = 16
     if i == 1:
@@ -49,7 +48,7 @@ def gras(i):
     else:
         blades = [(-150, 140, 44, GRASS_DARK), (-96, 200, 46, GRASS), (-30, 240, 48, GRASS_LIGHT), (40, 210, 46, GRASS),
                   (100, 180, 46, GRASS_DARK), (150, 120, 44, GRASS)]
-    tuft(svg, cx, base, blades, ink, rng)
+    tuft(svg, cx, base, blades, ink)
     return svg, f"alpen/gras_{i}.svg"
 
 

@@ -42,7 +42,7 @@ class Look:
 def wing(angle, length=132, width=56, forward=False):
     """A wing with three feather tips, pivot at (0, 0), pointing back (left) at angle 0."""
     tips = []
-    for i, (f, w) in enumerate(((1.0, 0.0), (0.86, 0.55), (0.7, 1.0))):
+    for f, w in ((1.0, 0.0), (0.86, 0.55), (0.7, 1.0)):
         tips.append((-length * f, -width * 0.5 + width * w))
     pts = [(8, -width * 0.42), (-length * 0.45, -width * 0.62), tips[0],
            (-length * 0.9, width * 0.05), tips[1], (-length * 0.78, width * 0.5), tips[2],

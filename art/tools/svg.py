@@ -6,12 +6,8 @@ import re
 
 ART_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# The shared look.
+# The ink of every outline.
 TINTE = "#5a3220"
-PAPIER = "#fff6e3"
-HOLZ = "#9a6239"
-HOLZ_HELL = "#d9a46a"
-AKZENT = "#c25a35"
 
 
 def n(v):

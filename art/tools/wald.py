@@ -128,7 +128,7 @@ def mid():
     return svg
 
 
-def bush(cx, base, width, height, rng, color):
+def bush(cx, base, width, height, rng):
     count = max(3, int(width / 40))
     pts = [(cx - width / 2, base)]
     for i in range(count):
@@ -158,9 +158,9 @@ def near():
         width = rng.uniform(160, 260)
         height = rng.uniform(60, 96)
         col = rng.choice(["#a9d486", "#9fcf7e", "#b2da8e"])
-        d = bush(x, 520, width, height, rng, col)
+        d = bush(x, 520, width, height, rng)
         els = [f'<path d="{d}" fill="{col}" stroke="{TINTE}" stroke-width="3.5" stroke-opacity="0.45"/>']
-        for b in range(3):
+        for _ in range(3):
             bx = x + rng.uniform(-width * 0.35, width * 0.35)
             by = 520 - height * rng.uniform(0.3, 0.7)
             c = rng.choice(["#fffaf0", "#ffd6e0", "#fff1a8"])

@@ -10,7 +10,6 @@ import math
 from svg import TINTE, Svg, ellipse_points, group, limb, line, n, rot, shape, smooth
 
 W, H = 480, 430
-FEET = (280, 410)
 HIP = (280, 362)
 INK = 7
 
@@ -31,7 +30,6 @@ SHOULDER_NEAR = (20, -80)
 SHOULDER_FAR = (-22, -82)
 HIP_NEAR = (14, -4)
 HIP_FAR = (-16, -4)
-TAIL_ROOT = (-34, 2)
 
 
 class Pose:
@@ -148,7 +146,7 @@ BODY = [(-32, -94), (0, -102), (30, -94), (48, -64), (58, -30), (50, 0), (24, 17
         (-6, 21), (-38, 13), (-54, -14), (-50, -52)]
 
 
-def draw_body(pose):
+def draw_body():
     body = smooth(BODY)
     out = [shape(body, FUR, width=INK)]
     clip = f'<clipPath id="body"><path d="{body}"/></clipPath>'
@@ -267,7 +265,7 @@ def draw_head(pose):
     return out
 
 
-def draw_back_head(pose):
+def draw_back_head():
     head = smooth(HEAD_SHAPE)
     out = []
     out.append(shape(head, FUR, width=INK))
@@ -336,13 +334,13 @@ def build(pose):
         near_arm = draw_arm(SHOULDER_NEAR, pose.arm_near[0], pose.arm_near[1], False)
     if pose.back:
         clip, body = draw_back_body()
-        head = draw_back_head(pose)
+        head = draw_back_head()
         svg.define(clip)
         svg.add(group(far_leg + near_leg))
         svg.add(group(draw_tail(pose.tail), rig))
         svg.add(group(body + [group(head, head_tf)] + far_arm + near_arm, rig))
     else:
-        clip, body = draw_body(pose)
+        clip, body = draw_body()
         svg.define(clip)
         svg.add(group(pose.behind + draw_tail(pose.tail) + far_arm, rig))
         if pose.legs:
