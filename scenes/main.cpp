@@ -5,6 +5,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/input/sdl_input.h"
 #include "engine/io/args.h"
+#include "engine/render/renderer.h"
 #include "scenes/registry.h"
 #include "scripts/ablauf.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     if (!app.init()) return 1;
     engine::install_audio(tree);
     engine::install_input(app);
+    engine::install_renderer(app);
 
     // The objects that live for the whole run, in this order, before the first scene.
     Ablauf* ablauf = tree.add_autoload(std::make_unique<Ablauf>());

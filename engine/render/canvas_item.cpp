@@ -1,10 +1,20 @@
 #include "engine/render/canvas_item.h"
 
+#include "engine/render/canvas.h"
+#include "engine/render/material.h"
 #include "engine/render/node2d.h"
 
 namespace engine {
 
-CanvasItem* CanvasItem::parent_item() const { return dynamic_cast<CanvasItem*>(parent()); }
+void detail::CanvasDeleter::operator()(Canvas* c) const {
+    delete c;
+}
+
+CanvasItem::~CanvasItem() = default;
+
+CanvasItem* CanvasItem::parent_item() const {
+    return dynamic_cast<CanvasItem*>(parent());
+}
 
 bool CanvasItem::is_visible_in_tree() const {
     for (const CanvasItem* c = this; c; c = c->parent_item())

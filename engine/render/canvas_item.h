@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/node.h"
 #include "engine/math/color.h"
 #include "engine/math/transform2d.h"
@@ -7,13 +9,22 @@
 namespace engine {
 
 class Canvas;
+class Material;
+
+namespace detail {
+struct CanvasItemAccess;
+struct CanvasDeleter {
+    void operator()(Canvas* c) const;
+};
+}  // namespace detail
 
 /// Anything drawn: visibility, modulate (inherited by children) and self-modulate (this item
 /// only), a z index (relative to the parent's by default) and an optional draw-behind-parent.
 /// Items below a CanvasLayer draw on that screen layer; all others draw in the world.
 class CanvasItem : public Node {
-public:
+  public:
     using Node::Node;
+    ~CanvasItem() override;
 
     bool is_visible() const { return visible_; }
     void set_visible(bool v) { visible_ = v; }
@@ -50,10 +61,21 @@ public:
     bool needs_redraw() const { return redraw_; }
     void clear_redraw() { redraw_ = false; }
 
+    /// Whether `draw` records in the layer's (world's) space instead of the item's own, as
+    /// particles in world coordinates do.
+    virtual bool draws_in_layer_space() const { return false; }
+
     /// Custom drawing in local coordinates; called when the item is new or asked to redraw.
     virtual void draw(Canvas& /*canvas*/) {}
 
-private:
+    /// The canvas shader (with its parameter values) this item draws with; null draws plainly.
+    const std::shared_ptr<Material>& material() const { return material_; }
+    void set_material(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
+  private:
+    friend struct detail::CanvasItemAccess;
+    std::unique_ptr<Canvas, detail::CanvasDeleter> canvas_;
+    std::shared_ptr<Material> material_;
     Color modulate_{1, 1, 1, 1};
     Color self_modulate_{1, 1, 1, 1};
     int z_index_ = 0;

@@ -6,7 +6,7 @@ namespace engine {
 
 /// A canvas item with a position, rotation, scale and skew.
 class Node2D : public CanvasItem {
-public:
+  public:
     using CanvasItem::CanvasItem;
 
     Vec2 position() const { return position_; }
@@ -30,7 +30,7 @@ public:
     Vec2 to_global(Vec2 local) const { return global_transform().apply(local); }
     Vec2 to_local(Vec2 global) const { return global_transform().inverse().apply(global); }
 
-private:
+  private:
     Vec2 position_;
     double rotation_ = 0.0;
     Vec2 scale_{1, 1};

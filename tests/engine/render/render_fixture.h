@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/app/app.h"
+#include "engine/core/node.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+
+namespace engine::test {
+
+/// A window on the offscreen driver with the renderer, and a scene root to fill.
+class RenderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        app_ = std::make_unique<App>(AppConfig{});
+        if (!app_->init()) GTEST_SKIP() << "no OpenGL context";
+        install_renderer(*app_);
+        root_ = app_->tree().set_scene_now(std::make_unique<Node>("root"), "scenes/test");
+    }
+    void TearDown() override { app_.reset(); }
+
+    SceneTree& tree() { return app_->tree(); }
+    Renderer& renderer() { return *Renderer::of(app_->tree()); }
+    template <class T>
+    T* add(std::unique_ptr<T> node, Node* parent = nullptr) {
+        return (parent ? parent : root_)->add_child(std::move(node));
+    }
+    /// Draws one frame and reads the view back.
+    Image frame() {
+        app_->run_frame();
+        return renderer().read_view();
+    }
+
+    std::unique_ptr<App> app_;
+    Node* root_ = nullptr;
+};
+
+/// Whether two colours match within `tol` per channel (0..1).
+inline ::testing::AssertionResult near_color(Color got, Color want, float tol = 0.03f) {
+    if (std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol &&
+        std::abs(got.b - want.b) <= tol && std::abs(got.a - want.a) <= tol)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a << ") want ("
+           << want.r << ", " << want.g << ", " << want.b << ", " << want.a << ")";
+}
+
+}  // namespace engine::test
