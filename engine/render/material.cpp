@@ -1,23 +1,56 @@
 #include "engine/render/material.h"
 
+#include <cctype>
+#include <fstream>
 #include <map>
-#include <regex>
+#include <sstream>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/paths.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace engine {
 
 namespace {
+bool word_char(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The words of the source, with ';' as a word of its own; comments are skipped.
+std::vector<std::string> words(const std::string& src) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < src.size();) {
+        if (src.compare(i, 2, "//") == 0) {
+            i = src.find('\n', i);
+            if (i == std::string::npos) break;
+        } else if (src.compare(i, 2, "/*") == 0) {
+            i = src.find("*/", i);
+            if (i == std::string::npos) break;
+            i += 2;
+        } else if (word_char(src[i])) {
+            size_t j = i;
+            while (j < src.size() && word_char(src[j])) ++j;
+            out.push_back(src.substr(i, j - i));
+            i = j;
+        } else {
+            if (src[i] == ';' || src[i] == '{' || src[i] == '}') out.emplace_back(1, src[i]);
+            ++i;
+        }
+    }
+    return out;
+}
+
+// Top-level "uniform <type> <name> ;" declarations.
 std::map<std::string, std::string, std::less<>> declared_parameters(const std::string& src) {
-    static const std::regex decl(R"(\buniform\s+(\w+)\s+(\w+)\s*;)");
     std::map<std::string, std::string, std::less<>> out;
-    for (auto it = std::sregex_iterator(src.begin(), src.end(), decl); it != std::sregex_iterator();
-         ++it)
-        out[(*it)[2].str()] = (*it)[1].str();
+    auto w = words(src);
+    int depth = 0;
+    for (size_t i = 0; i < w.size(); ++i) {
+        if (w[i] == "{") ++depth;
+        if (w[i] == "}") --depth;
+        if (depth == 0 && w[i] == "uniform" && i + 3 < w.size() && w[i + 3] == ";")
+            out[w[i + 2]] = w[i + 1];
+    }
     return out;
 }
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <cmath>
 #include <memory>
@@ -13,12 +15,28 @@
 
 namespace engine::test {
 
+/// Keeps the loaded GL driver libraries in memory until the process ends, so the leak checker
+/// at exit can name their frames (Mesa keeps a few allocations for good).
+inline void keep_gl_driver_loaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            std::string name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("_dri.so") != std::string::npos ||
+                name.find("libLLVM") != std::string::npos ||
+                name.find("libgallium") != std::string::npos)
+                dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD);
+            return 0;
+        },
+        nullptr);
+}
+
 /// A window on the offscreen driver with the renderer, and a scene root to fill.
 class RenderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         app_ = std::make_unique<App>(AppConfig{});
         if (!app_->init()) GTEST_SKIP() << "no OpenGL context";
+        keep_gl_driver_loaded();
         install_renderer(*app_);
         root_ = app_->tree().set_scene_now(std::make_unique<Node>("root"), "scenes/test");
     }
