@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "scenes/registry.h"
 #include "scripts/ablauf.h"
+#include "scripts/einstellungen.h"
 
 int main(int argc, char** argv) {
     engine::Args args = engine::Args::parse(argc, argv);
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     engine::install_renderer(app);
 
     // The objects that live for the whole run, in this order, before the first scene.
+    tree.add_autoload(std::make_unique<Einstellungen>());
     Ablauf* ablauf = tree.add_autoload(std::make_unique<Ablauf>());
 
     if (args.scene)

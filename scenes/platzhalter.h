@@ -10,11 +10,14 @@ class Platzhalter : public engine::Node {
   public:
     Platzhalter() : Node("Platzhalter") {}
 
+    /// The station's name.
     const std::string& titel() const { return titel_; }
 
   protected:
     void ready() override;
+    void unhandled_input(engine::InputEvent& event) override;
 
   private:
     std::string titel_;
+    bool weiter_ = false;
 };

@@ -12,6 +12,8 @@
 #define TOML_HEADER_ONLY 1
 #undef TOML_EXCEPTIONS
 #define TOML_EXCEPTIONS 0
+// Floats in their shortest exact form ("0.8", not "0.80000000000000004").
+#define TOML_FLOAT_CHARCONV 1
 #include <toml++/toml.h>
 
 #include "engine/core/log.h"
