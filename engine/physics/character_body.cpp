@@ -111,8 +111,12 @@ Vec2 CharacterBody::move_and_slide(Vec2 velocity, double delta) {
     Box box{origin + box_center_, box_size_ * 0.5};
 
     if (PhysicsWorld* world = find_world()) {
+        // A floor from before the previous tick (her physics was off, she climbed) is stale.
+        uint64_t tick = tree()->physics_frame_count();
+        bool recent = tick <= last_slide_tick_ + 1;
+        last_slide_tick_ = tick;
         world->refresh_moving_bodies();
-        if (was_on_floor) carry(box, *world);
+        if (was_on_floor && recent) carry(box, *world);
         floor_body_.reset();
         double reach = (velocity * delta).length() * 1.5 + snap_length_ + 2 * margin_ + 1.0;
         query_->gather(*world, box.rect().grown(reach), mask_, nullptr);

@@ -41,8 +41,9 @@ class CharacterBody : public Node2D {
     void set_safe_margin(double margin);
 
     /// Moves by `velocity` (px/s) over `delta` seconds and returns the velocity with the part
-    /// into each contact taken out. In this order: a character that stood on a moving body is
-    /// carried by that body's displacement since her last slide (checked against collision);
+    /// into each contact taken out. In this order: a character that stood on a moving body at
+    /// her slide of this or the previous tick is carried by that body's displacement since then
+    /// (checked against collision);
     /// she is pushed out of solids she is inside; she slides in up to four steps; and when she
     /// was on a floor, is not moving up and found none, the floor snap pulls her down onto one.
     /// Her horizontal speed holds on slopes. Nothing of a carrier's motion enters the velocity.
@@ -79,6 +80,7 @@ class CharacterBody : public Node2D {
     Handle<PhysicsBody> floor_body_;
     size_t floor_shape_ = 0;
     Vec2 floor_body_origin_;
+    uint64_t last_slide_tick_ = 0;
 
     std::unique_ptr<detail::MoveQuery> query_;
 };

@@ -26,8 +26,10 @@ Rect2 bounds_of(Vec2 a, Vec2 b) {
     return Rect2{a, {0, 0}}.expanded_to(b);
 }
 
-bool finite_rect(const Rect2& r) {
-    return r.position.is_finite() && r.size.is_finite();
+// Far beyond any level, and within what Box2D's float bounds hold.
+bool sane_rect(const Rect2& r) {
+    return r.position.is_finite() && r.size.is_finite() && std::abs(r.left()) < 1e9 &&
+           std::abs(r.top()) < 1e9 && std::abs(r.right()) < 1e9 && std::abs(r.bottom()) < 1e9;
 }
 
 }  // namespace
@@ -99,7 +101,7 @@ void CollisionShape::update_world(const Transform2D& t) {
         for (const detail::WorldEdge& w : world_.edges) bounds = bounds.merged(w.bounds);
         world_.bounds = bounds;
     }
-    world_valid_ = finite_rect(world_.bounds) && std::abs(t.determinant()) > 1e-12;
+    world_valid_ = sane_rect(world_.bounds) && std::abs(t.determinant()) > 1e-12;
 }
 
 }  // namespace engine

@@ -58,6 +58,16 @@ class PhysicsBody : public Node2D {
     std::vector<std::unique_ptr<CollisionShape>> shapes_;
     PhysicsWorld* world_ = nullptr;
     uint64_t order_ = 0;  // join order in the world: ties between shapes resolve by it
+    // What the shapes were last placed from: the parent's transform and the body's own parts.
+    struct Placement {
+        Transform2D parent;
+        Vec2 position;
+        double rotation = 0.0;
+        Vec2 scale;
+        double skew = 0.0;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement known_placement_;
     Transform2D known_transform_;
 };
 

@@ -50,7 +50,7 @@ PhysicsWorld& PhysicsWorld::of(SceneTree& tree) {
 void PhysicsWorld::physics_tick_begin(double) {
     if (tree_.is_paused()) return;
     in_tick_ = true;
-    for (PhysicsBody* body : statics_) refresh(*body);
+    refresh(statics_);
 }
 
 void PhysicsWorld::physics_tick_end(double) {
@@ -68,6 +68,7 @@ void PhysicsWorld::add_body(PhysicsBody& body) {
     body.world_ = this;
     body.order_ = next_order_++;
     body.known_transform_ = body.global_transform();
+    body.known_placement_ = {};  // the next refresh compares against the real parts
     (body.moving_ ? moving_ : statics_).push_back(&body);
     for (auto& shape : body.shapes_) shape_added(*shape);
 }
@@ -100,14 +101,28 @@ void PhysicsWorld::request_enabled(CollisionShape& shape, bool enabled) {
 }
 
 void PhysicsWorld::refresh_moving_bodies() {
-    for (PhysicsBody* body : moving_) refresh(*body);
+    refresh(moving_);
 }
 
-void PhysicsWorld::refresh(PhysicsBody& body) {
-    Transform2D now = body.global_transform();
-    if (now == body.known_transform_) return;
-    body.known_transform_ = now;
-    for (auto& shape : body.shapes_) shape_moved(*shape);
+void PhysicsWorld::refresh(const std::vector<PhysicsBody*>& bodies) {
+    // This runs every tick for every static body: compare the parts before building anything.
+    const Node* parent = nullptr;
+    Transform2D parent_transform;
+    for (PhysicsBody* body : bodies) {
+        if (body->parent() != parent || !parent) {
+            parent = body->parent();
+            const auto* item = dynamic_cast<const CanvasItem*>(parent);
+            parent_transform = item ? item->global_transform() : Transform2D{};
+        }
+        PhysicsBody::Placement now{parent_transform, body->position(), body->rotation(),
+                                   body->scale(), body->skew()};
+        if (now == body->known_placement_) continue;
+        body->known_placement_ = now;
+        Transform2D transform = parent_transform * body->local_transform();
+        if (transform == body->known_transform_) continue;
+        body->known_transform_ = transform;
+        for (auto& shape : body->shapes_) shape_moved(*shape);
+    }
 }
 
 void PhysicsWorld::insert_proxy(CollisionShape& shape) {

@@ -49,7 +49,8 @@ class PhysicsWorld : public Service {
         bool enabled;
     };
 
-    void refresh(PhysicsBody& body);
+    /// Re-reads the bodies' transforms; bodies of one parent share its transform.
+    void refresh(const std::vector<PhysicsBody*>& bodies);
     void insert_proxy(CollisionShape& shape);
     void remove_proxy(CollisionShape& shape);
 

@@ -144,3 +144,33 @@ TEST(Carry, DisabledCarrierCarriesNothing) {
     EXPECT_FALSE(h->is_on_floor());
     EXPECT_EQ(h->feet(), feet) << "not lifted with it";
 }
+
+TEST(Carry, CarrierFreedUnderHerIsForgotten) {
+    PhysicsScene s;
+    SelfMoving* raft = driftwood(s, [](double t) { return Vec2{50 * t, 500}; });
+    Hero* h = s.hero({0, 490});
+    ASSERT_GT(s.step_until([&] { return h->is_on_floor(); }), 0);
+    s.level->physics_hook = [&] {
+        if (raft) engine::destroy_node(s.level->remove_child(raft));
+        raft = nullptr;
+    };
+    s.step();
+    EXPECT_FALSE(h->is_on_floor());
+    EXPECT_EQ(h->floor_body(), nullptr);
+    s.step(5);
+    EXPECT_GT(h->feet(), 500);
+}
+
+TEST(Carry, StaleFloorCarriesNothing) {
+    PhysicsScene s;
+    SelfMoving* raft = driftwood(s, [](double t) { return Vec2{100 * t, 500}; });
+    Hero* h = s.hero({0, 490});
+    ASSERT_GT(s.step_until([&] { return h->is_on_floor(); }), 0);
+    h->set_physics_process(false);  // a cut-scene
+    s.step(30);
+    h->set_position({0, 300});
+    h->set_physics_process(true);
+    s.step();
+    EXPECT_EQ(h->position().x, 0.0) << "the raft's 50 px while she was away do not drag her";
+    EXPECT_GT(raft->position().x, 50);
+}

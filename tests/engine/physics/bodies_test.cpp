@@ -10,6 +10,7 @@
 using engine::Vec2;
 using test::Hero;
 using test::kGroundY;
+using test::kMargin;
 using test::PhysicsScene;
 
 namespace {
@@ -18,7 +19,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
-TEST(Shapes, BadGeometryIsRejectedWithoutHarm) {
+TEST(Bodies, BadGeometryIsRejectedWithoutHarm) {
     struct Case {
         const char* name;
         std::vector<Vec2> polygon;  // empty: the rectangle below
@@ -56,7 +57,7 @@ TEST(Shapes, BadGeometryIsRejectedWithoutHarm) {
     EXPECT_TRUE(h->is_on_floor());
 }
 
-TEST(Shapes, ConvexPolygonsStayWholeOthersBecomeOutlines) {
+TEST(Bodies, ConvexPolygonsStayWholeOthersBecomeOutlines) {
     struct Case {
         const char* name;
         std::vector<Vec2> points;
@@ -81,7 +82,7 @@ TEST(Shapes, ConvexPolygonsStayWholeOthersBecomeOutlines) {
     }
 }
 
-TEST(Shapes, BadMovesAreRefused) {
+TEST(Bodies, BadMovesAreRefused) {
     PhysicsScene s;
     s.ground();
     Hero* h = s.hero({0, kGroundY});
@@ -106,7 +107,7 @@ TEST(Shapes, BadMovesAreRefused) {
     EXPECT_TRUE(h->is_on_floor());
 }
 
-TEST(Shapes, LayersAndMasksChooseWhatCollides) {
+TEST(Bodies, LayersAndMasksChooseWhatCollides) {
     struct Case {
         uint32_t layer;
         uint32_t mask;
@@ -125,7 +126,7 @@ TEST(Shapes, LayersAndMasksChooseWhatCollides) {
 
 // Shapes follow their body's whole transform, mirroring included: a seat to the right of a
 // mirrored animal's origin lies to its left.
-TEST(Shapes, MirroredBodyMirrorsItsShapes) {
+TEST(Bodies, MirroredBodyMirrorsItsShapes) {
     for (double side : {1.0, -1.0}) {
         PhysicsScene s;
         auto* animal = s.level->add_child(std::make_unique<engine::MovingBody>());
@@ -137,5 +138,33 @@ TEST(Shapes, MirroredBodyMirrorsItsShapes) {
         s.step(30);
         EXPECT_EQ(right->is_on_floor(), side > 0);
         EXPECT_EQ(left->is_on_floor(), side < 0);
+    }
+}
+
+// A static body moved by code, itself or through its parent, is seen from the next tick on.
+TEST(Bodies, StaticBodyMovedByCodeCountsFromTheNextTick) {
+    for (bool move_parent : {false, true}) {
+        SCOPED_TRACE(move_parent ? "parent moved" : "body moved");
+        PhysicsScene s;
+        auto* holder = s.level->add_child(std::make_unique<engine::Node2D>());
+        auto* plank = holder->add_child(std::make_unique<engine::StaticBody>());
+        plank->add_rect({-100, 500, 200, 20});
+        s.box(300, 300, 400, 320);  // a body of another parent between them
+        auto* far = holder->add_child(std::make_unique<engine::StaticBody>());
+        far->add_rect({-100, 700, 200, 20});
+        Hero* h = s.hero({0, 480});
+        ASSERT_GT(s.step_until([&] { return h->is_on_floor(); }), 0);
+        bool moved = false;
+        s.level->physics_hook = [&] {
+            if (moved) return;
+            moved = true;
+            (move_parent ? static_cast<engine::Node2D*>(holder) : plank)->translate({0, 100});
+        };
+        s.step();
+        EXPECT_TRUE(h->is_on_floor()) << "the tick that moved it still saw it where it was";
+        EXPECT_NEAR(h->feet(), 500 - kMargin, 1e-6);
+        ASSERT_GT(s.step_until([&] { return h->is_on_floor(); }), 1);
+        EXPECT_NEAR(h->feet(), 600 - kMargin, 1e-6);
+        EXPECT_EQ(h->floor_body(), plank);
     }
 }
