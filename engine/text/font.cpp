@@ -38,8 +38,7 @@ Font Font::fallback() {
 }
 
 Font Font::with_weight(double weight) const {
-    detail::FontFace& f = face();
-    return Font(face_ ? face_ : fallback_face(), f.weight_axis() ? f.clamp_weight(weight) : 0.0);
+    return Font(face_ ? face_ : fallback_face(), face().clamp_weight(weight));
 }
 
 std::optional<double> Font::weight() const {

@@ -45,7 +45,8 @@ class GlyphCache;
 /// The glyph cache: rasterises glyphs on first use into pages and hands out quads.
 /// Glyphs are keyed by face, weight, size, outline width and a quarter-pixel offset (small
 /// sizes). Pages are never removed or moved, only added and filled, so page indexes and
-/// source rects stay valid for the atlas's life.
+/// source rects stay valid for the atlas's life. Every size in use stays cached: animate a
+/// text's size by scaling its item, not by changing the font size.
 ///
 /// For the renderer: upload page i as a one-channel texture (R8, linear filtering) whenever
 /// its version changed; draw each quad as a rect at dest under the item's transform, with

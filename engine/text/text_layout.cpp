@@ -40,8 +40,9 @@ std::vector<char32_t> prepared_text(std::string_view utf8) {
     return text;
 }
 
+// Spaces lines may break at; a no-break space (U+00A0) is not one.
 bool is_space(char32_t c) {
-    return c == U' ' || c == U'\u00A0' || c == U'\u3000';
+    return c == U' ' || c == U'\u3000';
 }
 
 // A line as laid out before alignment: its glyphs with pen positions from the line's start.

@@ -25,7 +25,7 @@ struct TextSettings {
     VAlign valign = VAlign::Top;
 };
 
-/// One glyph placed by a layout.
+/// One glyph placed by a layout (blank ones such as spaces included).
 struct LaidGlyph {
     std::uint32_t glyph = 0;  ///< Glyph index in its face.
     bool fallback = false;    ///< Taken from the fallback face (the layout's face lacks it).

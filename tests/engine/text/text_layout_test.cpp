@@ -79,6 +79,12 @@ TEST(TextLayout, WrapsAtSpacesAndKeepsEveryGlyph) {
     EXPECT_EQ(glyphs, fits.glyphs().size());
     EXPECT_EQ(fits.glyphs().size(), 17u);
 
+    // A no-break space is no place to break: the word is broken between letters instead.
+    double part = width_of(font, "Wimsel\u00A0Pi", 30);
+    TextLayout held(font, "Wimsel\u00A0Pips", {.size = 30, .width = part + 1, .wrap = true});
+    ASSERT_EQ(held.lines().size(), 2u);
+    EXPECT_EQ(held.lines()[0].glyph_count, 9u);
+
     TextLayout unwrapped(font, "Wimsel Pips Murmi", {.size = 30, .width = 50});
     EXPECT_EQ(unwrapped.lines().size(), 1u);
 }
