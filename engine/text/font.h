@@ -10,7 +10,7 @@ namespace detail {
 class FontFace;
 }
 
-/// Vertical metrics of a font at one pixel size, in pixels.
+/// Vertical metrics of a font at one pixel size, in whole pixels (rounded up).
 struct FontMetrics {
     double ascent = 0.0;       ///< From the top of a line box down to the baseline.
     double descent = 0.0;      ///< From the baseline down to the bottom of a line box (positive).

@@ -150,8 +150,9 @@ FontMetrics FontFace::metrics(double size, double weight) {
     if (!valid()) return {size * 0.8, size * 0.2, size};
     hb_font_extents_t extents{};
     hb_font_get_h_extents(shaping_font(to_subunits(size), weight), &extents);
-    double ascent = extents.ascender / kSubunits;
-    double descent = -extents.descender / kSubunits;
+    // Whole pixels keep every baseline on the pixel grid, so all lines look alike.
+    double ascent = std::ceil(extents.ascender / kSubunits - 1e-6);
+    double descent = std::ceil(-extents.descender / kSubunits - 1e-6);
     return {ascent, descent, ascent + descent};
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -72,7 +73,8 @@ TEST(Font, MetricsScaleWithSize) {
         EXPECT_GT(m20.ascent, 10.0) << path;
         EXPECT_GT(m20.descent, 2.0) << path;
         EXPECT_DOUBLE_EQ(m20.line_height, m20.ascent + m20.descent) << path;
-        EXPECT_NEAR(m40.line_height, 2.0 * m20.line_height, 0.05) << path;
+        EXPECT_NEAR(m40.line_height, 2.0 * m20.line_height, 2.0) << path;
+        EXPECT_EQ(m20.ascent, std::round(m20.ascent)) << path;
     }
     EXPECT_EQ(Font::load("fonts/Fredoka.ttf").metrics(0).line_height, 0.0);
     EXPECT_EQ(Font::load("fonts/Fredoka.ttf").metrics(-5).ascent, 0.0);
