@@ -34,11 +34,13 @@ class Line : public Node2D {
         queue_redraw();
     }
     /// Width factors over the fraction of the length.
+    const Curve& width_curve() const { return width_curve_; }
     void set_width_curve(Curve c) {
         width_curve_ = std::move(c);
         queue_redraw();
     }
     /// Colours over the fraction of the length (multiplied with the default colour).
+    const Gradient& gradient() const { return gradient_; }
     void set_gradient(Gradient g) {
         gradient_ = std::move(g);
         queue_redraw();
