@@ -149,22 +149,25 @@ bool is_blank(const std::string& line) {
 
 // A damaged file (cut short, a hand edit gone wrong) keeps every line that can be read: the line
 // the parser stops at is blanked and the rest is parsed again, until the text parses. Every
-// round blanks one more line, so this ends. Line numbers stay as they were in the file.
+// round blanks at least one more line, so this ends; after a few rounds everything from the
+// faulty line on is given up, so that a file full of damage cannot stall the start. Line numbers
+// stay as they were in the file.
 toml::table parse_salvaging(std::string_view text, bool& whole) {
+    constexpr int kLineRounds = 32;
     whole = true;
     std::vector<std::string> lines;
     std::string joined(text);
-    for (;;) {
+    for (int round = 0;; ++round) {
         toml::parse_result result = toml::parse(joined);
         if (result) return std::move(result).table();
         whole = false;
         if (lines.empty()) lines = split_lines(text);
         size_t at = result.error().source().begin.line;
         at = at == 0 ? lines.size() : std::min<size_t>(at, lines.size());
-        while (at > 0 && is_blank(lines[at - 1]))
-            --at;  // the error may be reported after the culprit
+        while (at > 0 && is_blank(lines[at - 1])) --at;  // reported past the culprit
         if (at == 0) return {};
-        lines[at - 1].clear();
+        size_t end = round < kLineRounds ? at : lines.size();
+        for (size_t i = at - 1; i < end; ++i) lines[i].clear();
         joined = join_lines(lines);
     }
 }

@@ -40,6 +40,12 @@ class ConfigFileTest : public ::testing::Test {
     fs::path dir_;
 };
 
+std::string bad_lines(int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += "%%% kaputt\n";
+    return out;
+}
+
 }  // namespace
 
 TEST_F(ConfigFileTest, RoundTripKeepsEveryTypeAndText) {
@@ -116,6 +122,8 @@ TEST_F(ConfigFileTest, DamagedFilesKeepTheirReadableEntries) {
          false},
         {"value without section", "a = 1\n[s]\nb = 2\n", std::nullopt, 2, true},
         {"section of wrong type", "s = 3\n", std::nullopt, std::nullopt, true},
+        {"many damaged lines: what comes before them stays",
+         "[s]\na = 1\n" + bad_lines(50) + "b = 2\n", 1, std::nullopt, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
