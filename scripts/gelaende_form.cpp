@@ -10,6 +10,8 @@ namespace gelaende_form {
 namespace {
 constexpr double FADE_PIXELS = 60;
 constexpr double GRAS_UEBERSTAND = 12;
+// No section of a sensible line needs more; absurd lengths must not overflow the count.
+constexpr double MAX_STEPS = 100000;
 
 // The direction through point i from its nearest distinct neighbours, widening the look
 // left and right past repeated points. Where the line comes back onto itself, the direction
@@ -52,7 +54,7 @@ std::vector<Vec2> densify(std::span<const Vec2> points, double step) {
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         Vec2 a = points[i], b = points[i + 1];
         double steps = std::ceil(a.distance_to(b) / step);
-        int n = std::isfinite(steps) ? std::max(1, static_cast<int>(steps)) : 1;
+        int n = std::isfinite(steps) ? static_cast<int>(std::clamp(steps, 1.0, MAX_STEPS)) : 1;
         for (int j = 0; j < n; ++j) out.push_back(a + (b - a) * (static_cast<double>(j) / n));
     }
     out.push_back(points.back());

@@ -26,8 +26,8 @@ inline constexpr double WASSER_UNTEN = 1100;
 /// The sum of the distances between consecutive points.
 double length(std::span<const Vec2> points);
 
-/// Every section cut into ceil(length / step) equal steps (at least one), the last point
-/// appended: the same shape with points at most `step` apart.
+/// Every section cut into ceil(length / step) equal steps (at least one, at most 100,000), the
+/// last point appended: the same shape with points at most `step` apart.
 std::vector<Vec2> densify(std::span<const Vec2> points, double step = 20);
 
 /// Each point moved by `shift` towards the inner side: against outward = (d.y, -d.x), d being

@@ -57,6 +57,8 @@ TEST(GelaendeForm, DensifyKeepsTheShapeInStepsOfAtMostTwenty) {
                   {{0, 0}, {50.0 / 3, 0}, {100.0 / 3, 0}, {50, 0}, {50, 20}});
     expect_points(densify(std::vector<Vec2>{{0, 0}, {0, 0}, {10, 0}}), {{0, 0}, {0, 0}, {10, 0}});
     expect_points(densify(std::vector<Vec2>{{7, 7}}), {{7, 7}});
+    EXPECT_EQ(densify(std::vector<Vec2>{{0, 0}, {1e12, 0}}).size(), 100001u);
+    EXPECT_EQ(densify(std::vector<Vec2>{{0, 0}, {1e300, 1e300}}).size(), 2u);
     EXPECT_TRUE(densify(std::vector<Vec2>{}).empty());
 }
 
