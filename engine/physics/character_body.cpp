@@ -26,10 +26,10 @@ Vec2 slide_along(Vec2 v, Vec2 n) {
     return into < 0 ? v - n * into : v;
 }
 
-// On a floor, what does not rise keeps its horizontal part and follows the slope; so walking
-// speed holds on slopes and standing still never creeps.
-Vec2 along_floor(Vec2 v, Vec2 n) {
-    if (v.y < 0) return slide_along(v, n);
+// On a floor the motion of a character that is not rising (jumping) keeps its horizontal part
+// and follows the slope; so walking speed holds on slopes and standing still never creeps.
+Vec2 along_floor(Vec2 v, Vec2 n, bool rising) {
+    if (rising) return slide_along(v, n);
     return {v.x, -v.x * n.x / n.y};
 }
 
@@ -44,11 +44,14 @@ Vec2 off_ceiling(Vec2 v, Vec2 n) {
     return r;
 }
 
-// A slope too steep to stand on must not lift what walks or falls against it: then only the
-// push into it goes.
-Vec2 along_wall(Vec2 v, Vec2 n) {
+// A slope too steep to stand on must not lift a character that walks or falls against it: then
+// only the push into it and any climb go.
+Vec2 along_wall(Vec2 v, Vec2 n, bool rising) {
     Vec2 r = slide_along(v, n);
-    if (r.y < 0 && v.y >= 0) r = slide_along(v, {n.x > 0 ? 1.0 : -1.0, 0.0});
+    if (r.y < 0 && !rising) {
+        r = slide_along(v, {n.x > 0 ? 1.0 : -1.0, 0.0});
+        r.y = std::max(r.y, 0.0);
+    }
     return r;
 }
 
@@ -105,33 +108,39 @@ Vec2 CharacterBody::move_and_slide(Vec2 velocity, double delta) {
         return velocity;
     }
     bool was_on_floor = on_floor_;
-    bool moving_up = velocity.y < 0;
     on_floor_ = on_wall_ = on_ceiling_ = false;
     floor_normal_ = {};
     Box box{origin + box_center_, box_size_ * 0.5};
-
     if (PhysicsWorld* world = find_world()) {
-        // A floor from before the previous tick (her physics was off, she climbed) is stale.
-        uint64_t tick = tree()->physics_frame_count();
-        bool recent = tick <= last_slide_tick_ + 1;
-        last_slide_tick_ = tick;
-        world->refresh_moving_bodies();
-        if (was_on_floor && recent) carry(box, *world);
-        floor_body_.reset();
-        double reach = (velocity * delta).length() * 1.5 + snap_length_ + 2 * margin_ + 1.0;
-        query_->gather(*world, box.rect().grown(reach), mask_, nullptr);
-        push_out(box, *world, reach);
-        query_->decide_one_ways(box, moving_up);
-        if (auto lift = query_->one_way_lift(box))
-            box = box.moved(lift->normal * (lift->depth + margin_));
-        velocity = slide(box, velocity, delta);
-        if (!on_floor_ && was_on_floor && !moving_up && snap_length_ > 0) snap(box);
+        velocity = move_in(*world, box, velocity, delta, was_on_floor);
     } else {
         floor_body_.reset();
         box = box.moved(velocity * delta);
     }
     if (PhysicsBody* floor = floor_body()) floor_body_origin_ = floor->global_position();
     set_global_position(box.center - box_center_);
+    return velocity;
+}
+
+Vec2 CharacterBody::move_in(PhysicsWorld& world, Box& box, Vec2 velocity, double delta,
+                            bool was_on_floor) {
+    // A floor from before the previous tick (her physics was off, she climbed) is stale.
+    uint64_t tick = tree()->physics_frame_count();
+    bool recent = tick <= last_slide_tick_ + 1;
+    last_slide_tick_ = tick;
+    world.refresh_moving_bodies();
+    if (was_on_floor && recent) carry(box, world);
+    floor_body_.reset();
+
+    bool moving_up = velocity.y < 0;
+    double reach = (velocity * delta).length() * 1.5 + snap_length_ + 2 * margin_ + 1.0;
+    query_->gather(world, box.rect().grown(reach), mask_, nullptr);
+    push_out(box, world, reach);
+    query_->decide_one_ways(box, moving_up);
+    if (auto lift = query_->one_way_lift(box))
+        box = box.moved(lift->normal * (lift->depth + margin_));
+    velocity = slide(box, velocity, delta);
+    if (!on_floor_ && was_on_floor && !moving_up && snap_length_ > 0) snap(box);
     return velocity;
 }
 
@@ -183,15 +192,16 @@ Vec2 CharacterBody::slide(Box& box, Vec2 velocity, double delta) {
         if (detail::is_floor_normal(n)) {
             touch_floor(n, contact->shape->body(), contact->shape->index());
             velocity = landed(velocity, n);
-            rest = along_floor(rest, n);
+            rest = along_floor(rest, n, velocity.y < 0);
         } else if (detail::is_ceiling_normal(n)) {
             on_ceiling_ = true;
             velocity = off_ceiling(velocity, n);
             rest = off_ceiling(rest, n);
         } else {
             on_wall_ = true;
-            velocity = along_wall(velocity, n);
-            rest = along_wall(rest, n);
+            bool rising = velocity.y < 0;
+            velocity = along_wall(velocity, n, rising);
+            rest = along_wall(rest, n, rising);
         }
         motion = rest;
     }

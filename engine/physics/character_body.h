@@ -41,12 +41,12 @@ class CharacterBody : public Node2D {
     void set_safe_margin(double margin);
 
     /// Moves by `velocity` (px/s) over `delta` seconds and returns the velocity with the part
-    /// into each contact taken out. In this order: a character that stood on a moving body at
-    /// her slide of this or the previous tick is carried by that body's displacement since then
-    /// (checked against collision);
-    /// she is pushed out of solids she is inside; she slides in up to four steps; and when she
-    /// was on a floor, is not moving up and found none, the floor snap pulls her down onto one.
-    /// Her horizontal speed holds on slopes. Nothing of a carrier's motion enters the velocity.
+    /// into each contact taken out. In this order: one that stood on a moving body at its slide
+    /// of this or the previous tick is carried by that body's displacement since then (checked
+    /// against collision); it is pushed out of solids it is inside; it slides in up to four
+    /// steps; and when it was on a floor, is not moving up and found none, the floor snap pulls
+    /// it down onto one. Horizontal speed holds on slopes; a ceiling ends upward speed. Nothing
+    /// of a carrier's motion enters the velocity.
     [[nodiscard]] Vec2 move_and_slide(Vec2 velocity, double delta);
 
     /// The contacts of the last slide; kept until the next.
@@ -60,6 +60,8 @@ class CharacterBody : public Node2D {
 
   private:
     PhysicsWorld* find_world() const;
+    Vec2 move_in(PhysicsWorld& world, detail::Box& box, Vec2 velocity, double delta,
+                 bool was_on_floor);
     void carry(detail::Box& box, PhysicsWorld& world);
     void push_out(detail::Box& box, PhysicsWorld& world, double reach);
     Vec2 slide(detail::Box& box, Vec2 velocity, double delta);

@@ -125,6 +125,13 @@ Rect2 swept_bounds(const Box& box, Vec2 motion, double margin) {
 
 }  // namespace
 
+bool is_before(const Hit& a, const Hit& b) {
+    constexpr double kSameTime = 1e-12;
+    if (a.fraction < b.fraction - kSameTime) return true;
+    if (a.fraction > b.fraction + kSameTime) return false;
+    return a.normal.y < b.normal.y;
+}
+
 std::optional<Hit> sweep(const Box& box, Vec2 motion, double margin, const WorldGeometry& shape,
                          bool floors_only) {
     if (!shape.outline) {
@@ -142,7 +149,7 @@ std::optional<Hit> sweep(const Box& box, Vec2 motion, double margin, const World
         int n = edge_axes(box, e, axes);
         std::optional<Hit> hit = solve(axes, n, motion, margin);
         if (!hit || (floors_only && !is_floor_normal(hit->normal))) continue;
-        if (!best || hit->fraction < best->fraction) best = hit;
+        if (!best || is_before(*hit, *best)) best = hit;
     }
     return best;
 }

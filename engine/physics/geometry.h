@@ -55,6 +55,10 @@ struct Hit {
     double back_out = 0.0;
 };
 
+/// Whether `a` comes before `b` along a motion: the earlier, and of two at once the one that is
+/// more of a floor (so a box in a corner of floor and wall stands on the floor).
+bool is_before(const Hit& a, const Hit& b);
+
 /// Sweeps the box along `motion` and stops it `margin` away from the shape. A box already
 /// within the margin and moving further in hits at once; one moving out or along is free.
 /// `floors_only` ignores every contact that is not a floor (one-way shapes).

@@ -28,7 +28,7 @@ std::optional<MoveQuery::Contact> MoveQuery::cast(const Box& box, Vec2 motion,
         if (!e.holds) continue;
         std::optional<Hit> hit =
             sweep(box, motion, margin, e.shape->world_geometry(), e.shape->is_one_way());
-        if (hit && (!best || hit->fraction < best->hit.fraction)) best = Contact{*hit, e.shape};
+        if (hit && (!best || is_before(*hit, best->hit))) best = Contact{*hit, e.shape};
     }
     return best;
 }

@@ -106,6 +106,19 @@ TEST(CharacterBody, WalksOverSeamsWithoutSnagging) {
              s.box(-100, 600, 250, 1000);
              s.box(250, 599.98, 700, 1000);
          }},
+        {"a sagging one-way bridge of 62 corners",
+         [](PhysicsScene& s) {
+             s.box(-100, 600, 0, 1000);
+             std::vector<Vec2> top, outline;
+             for (int i = 0; i <= 30; ++i) {
+                 double u = i / 30.0;
+                 top.push_back({600 * u, 600 + 50 * (1 - (2 * u - 1) * (2 * u - 1))});
+             }
+             outline = top;
+             for (auto it = top.rbegin(); it != top.rend(); ++it)
+                 outline.push_back(*it + Vec2{0, 14});
+             s.polygon(outline, true);
+         }},
         {"a dune of 40 and 43 degree flanks",
          [](PhysicsScene& s) {
              double up = std::tan(test::deg(40)), down = std::tan(test::deg(43.1));
@@ -148,6 +161,33 @@ TEST(CharacterBody, WallStopsHerAndTakesTheSpeedIntoIt) {
     EXPECT_TRUE(h->is_on_floor()) << "floor snap keeps her on the ground beside it";
     s.step(10);
     EXPECT_NEAR(h->position().x, 300 - 20 - kMargin, 1e-6);
+}
+
+// Walking up a floor slope into one too steep to stand on, she stops at its foot: the steep face
+// neither lifts her nor makes her flicker between floor and air.
+TEST(CharacterBody, TooSteepASlopeStopsHerAtItsFoot) {
+    PhysicsScene s;
+    double gentle = std::tan(test::deg(20)), steep = std::tan(test::deg(60));
+    Vec2 foot{100, 600 - 100 * gentle};
+    s.polygon({{-300, 600},
+               {0, 600},
+               foot,
+               foot + Vec2{50, -50 * steep},
+               {300, foot.y - 50 * steep},
+               {300, 1000},
+               {-300, 1000}});
+    Hero* h = s.hero({-100, 600});
+    s.step();
+    h->walk = 250;
+    s.step(90);
+    Vec2 stopped = h->position();
+    for (int i = 0; i < 30; ++i) {
+        s.step();
+        ASSERT_TRUE(h->is_on_wall()) << "tick " << i;
+        ASSERT_TRUE(h->is_on_floor()) << "tick " << i;
+        ASSERT_NEAR(h->position().distance_to(stopped), 0.0, 1e-9) << "tick " << i;
+    }
+    EXPECT_GT(h->feet(), foot.y - 20 * gentle - 1) << "standing on the gentle slope below the foot";
 }
 
 TEST(CharacterBody, CeilingBumpEndsUpwardSpeed) {
