@@ -248,6 +248,30 @@ void Canvas::draw_texture_rect_region(const TextureRef& texture, const Rect2& de
     triangle(base, base + 2, base + 3);
 }
 
+void Canvas::draw_nine_patch(const TextureRef& texture, const Rect2& dest, const Rect2& source,
+                             const NinePatchMargins& m, bool draw_center, Color modulate) {
+    if (!texture || !finite_rect(dest) || !finite_rect(source)) return;
+    // Borders shrink together when the rectangle is smaller than the two of them.
+    double fx = std::min(1.0, dest.size.x / std::max(m.left + m.right, 1e-9));
+    double fy = std::min(1.0, dest.size.y / std::max(m.top + m.bottom, 1e-9));
+    double dx[4] = {dest.left(), dest.left() + m.left * fx, dest.right() - m.right * fx,
+                    dest.right()};
+    double dy[4] = {dest.top(), dest.top() + m.top * fy, dest.bottom() - m.bottom * fy,
+                    dest.bottom()};
+    double sx[4] = {source.left(), source.left() + m.left, source.right() - m.right,
+                    source.right()};
+    double sy[4] = {source.top(), source.top() + m.top, source.bottom() - m.bottom,
+                    source.bottom()};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1 && !draw_center) continue;
+            Rect2 d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            Rect2 s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            if (d.size.x > 0 && d.size.y > 0 && s.size.x > 0 && s.size.y > 0)
+                draw_texture_rect_region(texture, d, s, modulate);
+        }
+}
+
 void Canvas::draw_textured_quads(const TextureRef& texture, std::span<const TexturedQuad> quads) {
     for (const auto& q : quads) draw_texture_rect_region(texture, q.dest, q.source, q.color);
 }

@@ -23,6 +23,11 @@ enum class AspectMode {
 enum class LineJoint { Sharp, Round };
 enum class LineCap { None, Round };
 
+/// Widths of the fixed borders of a nine-patch, in texture pixels.
+struct NinePatchMargins {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
 /// A textured rectangle: where it goes and which part of the texture it shows (in texture
 /// pixels). Text arrives as runs of these from the glyph atlas.
 struct TexturedQuad {
@@ -126,6 +131,11 @@ class Canvas {
     /// instead of stretching it (source larger than the texture tiles it).
     void draw_texture_rect_region(const TextureRef& texture, const Rect2& dest, const Rect2& source,
                                   Color modulate = {}, bool tile = false);
+    /// A nine-patch: the corners of `source` (texture pixels) keep their size, the edges and the
+    /// centre stretch to fill `dest`; the centre can be left out.
+    void draw_nine_patch(const TextureRef& texture, const Rect2& dest, const Rect2& source,
+                         const NinePatchMargins& margins, bool draw_center = true,
+                         Color modulate = {});
     /// Many rectangles from one texture (glyphs from an atlas page, particles).
     void draw_textured_quads(const TextureRef& texture, std::span<const TexturedQuad> quads);
 

@@ -32,7 +32,8 @@ layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec2 a_region;
 layout(location = 4) in vec2 a_aa;
-layout(location = 5) in float a_slot;
+layout(location = 5) in vec4 a_slot;
+layout(location = 6) in vec4 a_cell;
 uniform vec3 u_row0;
 uniform vec3 u_row1;
 uniform vec2 u_target;
@@ -43,6 +44,8 @@ out vec2 v_aa;
 out vec2 v_world;
 out vec2 v_screen;
 flat out int v_slot;
+flat out vec3 v_wrap;
+flat out vec4 v_cell;
 void main() {
     vec2 px = vec2(dot(u_row0, vec3(a_pos, 1.0)), dot(u_row1, vec3(a_pos, 1.0)));
     v_screen = px / u_target;
@@ -52,7 +55,9 @@ void main() {
     v_region = a_region;
     v_aa = a_aa;
     v_world = a_pos;
-    v_slot = int(floor(a_slot + 0.5));
+    v_slot = int(floor(a_slot.x + 0.5));
+    v_wrap = a_slot.yzw;
+    v_cell = a_cell;
 }
 )";
 
@@ -61,8 +66,18 @@ in vec2 v_uv;
 in vec4 v_color;
 in vec2 v_aa;
 flat in int v_slot;
+flat in vec3 v_wrap;
+flat in vec4 v_cell;
 out vec4 o_color;
 uniform vec4 u_tint;
+// Texture coordinates inside a picture's cell of an atlas page, wrapped (v_wrap.xy: per axis)
+// or clamped (v_wrap.z) here, since the sampler only sees the page. Without branches: software
+// GL pays for every side of a branch.
+vec2 cell_uv(vec2 uv) {
+    vec2 g = uv - floor(uv) * v_wrap.xy;
+    g = mix(g, clamp(g, 0.0, 1.0), v_wrap.z);
+    return v_cell.xy + g * v_cell.zw;
+}
 )";
 
 const char* kPlainBody = R"(
@@ -122,9 +137,11 @@ std::string plain_fragment() {
     std::string s = kPlainHead;
     s += "uniform sampler2D u_tex[" + std::to_string(kTextureSlots) + "];\n";
     s += "vec4 sample_slot(int s, vec2 uv) {\n";
+    // Wrapping inside a cell breaks the implicit derivatives at the seams: give them explicitly.
+    s += "    vec2 dx = dFdx(uv) * v_cell.zw, dy = dFdy(uv) * v_cell.zw;\n";
     for (int i = 0; i < kTextureSlots; ++i)
-        s += "    if (s == " + std::to_string(i) + ") return texture(u_tex[" + std::to_string(i) +
-             "], uv);\n";
+        s += "    if (s == " + std::to_string(i) + ") return textureGrad(u_tex[" +
+             std::to_string(i) + "], cell_uv(uv), dx, dy);\n";
     s += "    return vec4(1.0);\n}\n";
     return s + kPlainBody;
 }

@@ -13,8 +13,10 @@ struct GlProgram {
     int location(std::string_view name);
 };
 
-/// The number of textures one batch of the plain program can use at once.
-constexpr int kTextureSlots = 8;
+/// The number of textures one batch of the plain program can use at once. One: choosing among
+/// several per pixel costs software GL more than the draw calls it saves; the atlas makes one
+/// texture serve many pictures instead.
+constexpr int kTextureSlots = 1;
 
 /// Compiles and links; on failure returns 0 and puts the compiler's log into `error`.
 unsigned build_program(const std::string& vertex, const std::string& fragment, std::string& error);

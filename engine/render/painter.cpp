@@ -50,9 +50,9 @@ Painter::Painter() {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    const int sizes[6] = {2, 2, 4, 2, 2, 1};
+    const int sizes[7] = {2, 2, 4, 2, 2, 4, 4};
     size_t offset = 0;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
                               reinterpret_cast<void*>(offset));
@@ -91,6 +91,11 @@ Painter::~Painter() {
     glDeleteBuffers(1, &ibo_);
     glDeleteSamplers(12, samplers_);
     glDeleteTextures(1, &white_);
+    glDeleteFramebuffers(1, &world_fbo_);
+    glDeleteFramebuffers(1, &light_fbo_);
+    glDeleteTextures(1, &world_tex_);
+    glDeleteTextures(1, &light_tex_);
+    glDeleteProgram(composite_);
 }
 
 Painter::Layer& Painter::new_layer(int layer, bool world, const Transform2D& to_view) {
@@ -144,7 +149,7 @@ void Painter::walk(Node& node, const Ctx& ctx) {
     }
 }
 
-int Painter::slot_for(const Material* material, BlendMode blend, Slot s) {
+int Painter::slot_for(const Material* material, BlendMode blend, Slot s, Vec2 texture_size) {
     auto start_op = [&] {
         Op op;
         op.material = material;
@@ -164,21 +169,30 @@ int Painter::slot_for(const Material* material, BlendMode blend, Slot s) {
         op = &ops_.back();
     }
     op->slots[op->slot_count] = s;
+    op->texture_size = texture_size;
     return op->slot_count++;
 }
 
 void Painter::emit_command(const DrawItem& d, const Transform2D& m, const CanvasCommand& cmd,
                            const Material* material, BlendMode blend) {
     Slot slot{0, 0};
+    std::optional<Atlas::Place> place;
+    Vec2 size{1, 1};
     if (cmd.texture) {
-        unsigned id = TextureAccess::gl_texture(*cmd.texture);
-        if (id == 0) return;  // an empty texture draws nothing
-        slot = {id, sampler_for(static_cast<int>(cmd.filter), static_cast<int>(cmd.wrap),
-                                cmd.texture->has_mipmaps())};
+        size = cmd.texture->size();
+        if (!material) place = atlas_.place(cmd.texture);
+        if (place) {
+            slot = {place->texture, sampler_for(static_cast<int>(cmd.filter), 0, true)};
+        } else {
+            unsigned id = TextureAccess::gl_texture(*cmd.texture);
+            if (id == 0) return;  // an empty texture draws nothing
+            slot = {id, sampler_for(static_cast<int>(cmd.filter), static_cast<int>(cmd.wrap),
+                                    cmd.texture->has_mipmaps())};
+        }
     } else if (material) {
         slot = {white_, sampler_for(0, 0, false)};
     }
-    int s = slot_for(material, blend, slot);
+    int s = slot_for(material, blend, slot, size);
     const Canvas& canvas = *d.canvas;
     const auto& src_v = canvas.vertices();
     const auto& src_i = canvas.indices();
@@ -191,12 +205,34 @@ void Painter::emit_command(const DrawItem& d, const Transform2D& m, const Canvas
     if (lo > hi) return;
     auto base = static_cast<uint32_t>(vertices_.size());
     Color mod = d.modulate;
+    Rect2 cell = place ? place->uv : Rect2(0, 0, 1, 1);
+    // A picture of its own is wrapped by its sampler; one in the atlas by the shader.
+    float wrap_u = place && cmd.wrap != Wrap::Clamp ? 1.0f : 0.0f;
+    float wrap_v = place && cmd.wrap == Wrap::Repeat ? 1.0f : 0.0f;
+    float clamp = place ? 1.0f : 0.0f;
     for (uint32_t k = lo; k <= hi; ++k) {
         const CanvasVertex& v = src_v[k];
         Vec2 p = m.apply(Vec2{v.x, v.y});
-        vertices_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), v.u, v.v,
-                             v.r * mod.r, v.g * mod.g, v.b * mod.b, v.a * mod.a, v.region_u,
-                             v.region_v, v.aa_dist, v.aa_half, static_cast<float>(s)});
+        vertices_.push_back({static_cast<float>(p.x),
+                             static_cast<float>(p.y),
+                             v.u,
+                             v.v,
+                             v.r * mod.r,
+                             v.g * mod.g,
+                             v.b * mod.b,
+                             v.a * mod.a,
+                             v.region_u,
+                             v.region_v,
+                             v.aa_dist,
+                             v.aa_half,
+                             static_cast<float>(s),
+                             wrap_u,
+                             wrap_v,
+                             clamp,
+                             static_cast<float>(cell.position.x),
+                             static_cast<float>(cell.position.y),
+                             static_cast<float>(cell.size.x),
+                             static_cast<float>(cell.size.y)});
     }
     for (uint32_t k = cmd.first_index; k < cmd.first_index + cmd.index_count; ++k)
         indices_.push_back(base + (src_i[k] - lo));
@@ -204,8 +240,8 @@ void Painter::emit_command(const DrawItem& d, const Transform2D& m, const Canvas
 }
 
 void Painter::emit(const DrawItem& d) {
-    const Material* material = usable(d.item->material());
-    BlendMode blend = d.item->material() ? d.item->material()->blend() : BlendMode::Mix;
+    const Material* material = d.item ? usable(d.item->material()) : nullptr;
+    BlendMode blend = d.item && d.item->material() ? d.item->material()->blend() : d.blend;
     for (const Transform2D& prefix : *d.prefixes) {
         Transform2D m = prefix * d.xf;
         for (const auto& cmd : d.canvas->commands()) emit_command(d, m, cmd, material, blend);
@@ -258,6 +294,8 @@ void Painter::use_program(const Op& op, const Layer& layer, const PaintTarget& t
     if (prog == &plain_ || !op.material) return;
     glUniform1i(prog->location("u_blend"), static_cast<int>(op.blend));
     glUniform1f(prog->location("TIME"), static_cast<float>(time));
+    glUniform2f(prog->location("TEXTURE_SIZE"), static_cast<float>(op.texture_size.x),
+                static_cast<float>(op.texture_size.y));
     glUniform1i(prog->location("TEXTURE"), 0);
     if (op.slot_count == 0) {
         glActiveTexture(GL_TEXTURE0);
@@ -298,6 +336,7 @@ void Painter::draw_layer(Layer& layer, const PaintTarget& target, Color tint, do
     indices_.clear();
     ops_.clear();
     for (const DrawItem& d : layer.items) emit(d);
+    atlas_.finish_uploads();
     stats.items += static_cast<int>(layer.items.size());
     if (indices_.empty()) return;
     glBindVertexArray(vao_);
@@ -347,7 +386,13 @@ void Painter::paint(Node& root, const PaintTarget& target, const SceneCanvas* sc
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     Color tint = scene ? scene->tint() : kWhite;
-    for (Layer* l : order) draw_layer(*l, target, l->world ? tint : kWhite, time, stats);
+    bool lit = scene && !lights_in(*scene).empty();
+    for (Layer* l : order) {
+        if (l->world && lit)
+            draw_lit_world(*l, target, tint, time, stats);
+        else
+            draw_layer(*l, target, l->world ? tint : kWhite, time, stats);
+    }
     for (int i = 0; i < kTextureSlots + 4; ++i) glBindSampler(i, 0);
     glActiveTexture(GL_TEXTURE0);
 }

@@ -8,6 +8,7 @@
 #include "engine/math/color.h"
 #include "engine/math/rect2.h"
 #include "engine/math/transform2d.h"
+#include "engine/render/atlas.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -15,6 +16,7 @@
 namespace engine {
 class Canvas;
 class CanvasItem;
+class PointLight;
 class Node;
 class SceneCanvas;
 class Texture;
@@ -53,6 +55,7 @@ class Painter {
         Color modulate;
         int z;
         const std::vector<Transform2D>* prefixes;
+        BlendMode blend = BlendMode::Mix;  // for items without a node
     };
     struct Layer {
         int layer;
@@ -77,11 +80,12 @@ class Painter {
         BlendMode blend = BlendMode::Mix;
         Slot slots[kTextureSlots] = {};
         int slot_count = 0;
+        Vec2 texture_size{1, 1};  // for canvas shaders
         uint32_t first = 0;
         uint32_t count = 0;
     };
     struct GpuVertex {
-        float x, y, u, v, r, g, b, a, ru, rv, aa, ah, slot;
+        float x, y, u, v, r, g, b, a, ru, rv, aa, ah, slot, wrap_u, wrap_v, clamp, cx, cy, cw, ch;
     };
 
     void walk(Node& node, const Ctx& ctx);
@@ -91,10 +95,15 @@ class Painter {
                       const Material* material, BlendMode blend);
     void draw_layer(Layer& layer, const PaintTarget& target, Color tint, double time,
                     RenderStats& stats);
-    int slot_for(const Material* material, BlendMode blend, Slot s);
+    int slot_for(const Material* material, BlendMode blend, Slot s, Vec2 texture_size);
     void use_program(const Op& op, const Layer& layer, const PaintTarget& target, Color tint,
                      double time);
     GlProgram* program_for(const Material* material);
+    // The world drawn off-screen, then multiplied by a light map (the tint plus the lights).
+    std::vector<const PointLight*> lights_in(const SceneCanvas& scene) const;
+    void draw_lit_world(Layer& world, const PaintTarget& target, Color tint, double time,
+                        RenderStats& stats);
+    void ensure_light_targets(int w, int h);
     unsigned sampler_for(int filter, int wrap, bool mip) const {
         return samplers_[filter * 6 + wrap * 2 + (mip ? 1 : 0)];
     }
@@ -116,6 +125,11 @@ class Painter {
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     unsigned samplers_[12] = {};
     unsigned white_ = 0;
+    Atlas atlas_;
+    // Light pass targets and the program that combines them.
+    unsigned world_fbo_ = 0, world_tex_ = 0, light_fbo_ = 0, light_tex_ = 0;
+    int light_w_ = 0, light_h_ = 0;
+    unsigned composite_ = 0;
 };
 
 }  // namespace engine::detail
