@@ -12,8 +12,8 @@
 
 namespace {
 
-const std::filesystem::path kHalbeSekunde =
-    std::filesystem::path(WIMSEL_TEST_FIXTURES) / "audio" / "tone_440_mono.mp3";
+const std::filesystem::path kDreiSekunden =
+    std::filesystem::path(WIMSEL_TEST_FIXTURES) / "vorleser" / "ton_3s.mp3";
 
 struct Buehne {
     engine::SceneTree tree;
@@ -50,15 +50,15 @@ TEST(Vorleser, PathHashesVoiceIdAndTextSoRolesOfOneVoiceShareFiles) {
 TEST(Vorleser, RecordingPlaysAtTheRolesPitchAndReturnsItsPlayingTime) {
     test::EigeneRessourcen res;
     // One file serves both roles of the voice.
-    res.kopie(kHalbeSekunde, Vorleser::pfad("Wimsel", "Hui!"));
+    res.kopie(kDreiSekunden, Vorleser::pfad("Wimsel", "Hui!"));
     Buehne b;
 
-    EXPECT_NEAR(b.vorleser->lies("Wuschelchen", "Hui!"), 0.5 / 1.2, 1e-6);
+    EXPECT_NEAR(b.vorleser->lies("Wuschelchen", "Hui!"), 2.5, 1e-6);
     EXPECT_TRUE(b.vorleser->is_playing());
     EXPECT_DOUBLE_EQ(b.vorleser->pitch(), 1.2);
     EXPECT_FALSE(b.speech.is_speaking()) << "a recording needs no synthesis";
 
-    EXPECT_NEAR(b.vorleser->lies("Wimsel", "Hui!"), 0.5 / 1.08, 1e-6);
+    EXPECT_NEAR(b.vorleser->lies("Wimsel", "Hui!"), 3.0 / 1.08, 1e-6);
     EXPECT_DOUBLE_EQ(b.vorleser->pitch(), 1.08);
 
     // A line without a recording cuts the recording off.
@@ -69,7 +69,7 @@ TEST(Vorleser, RecordingPlaysAtTheRolesPitchAndReturnsItsPlayingTime) {
 TEST(Vorleser, BrokenRecordingFallsBackToSpeech) {
     test::EigeneRessourcen res;
     std::filesystem::path kaputt = res.datei(Vorleser::pfad("Pips", "Piep!"));
-    std::filesystem::copy_file(kHalbeSekunde.parent_path() / "README.md", kaputt);
+    std::filesystem::copy_file(kDreiSekunden.parent_path() / "README.md", kaputt);
     Buehne b;
     EXPECT_EQ(b.vorleser->lies("Pips", "Piep!"), 0.0);
     EXPECT_FALSE(b.vorleser->is_playing());
