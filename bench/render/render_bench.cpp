@@ -6,12 +6,14 @@
 #include <cstdlib>
 
 #include "engine/app/app.h"
+#include "engine/io/paths.h"
 #include "engine/render/camera.h"
 #include "engine/render/line.h"
 #include "engine/render/particles.h"
 #include "engine/render/polygon.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/text_item.h"
 
 namespace {
 
@@ -81,10 +83,22 @@ void build_scene(Node& root) {
         auto* p = root.add_child(std::make_unique<Particles>(s));
         p->set_position({100.0 + i * 110, 600});
     }
+    Font font = Font::load("fonts/Fredoka.ttf").with_weight(600);
+    TextSettings settings;
+    settings.size = 24;
+    for (int i = 0; i < 40; ++i) {
+        auto* t = root.add_child(std::make_unique<TextItem>(
+            font, "Seite " + std::to_string(i + 1) + " gefunden!", settings));
+        t->set_position(
+            {static_cast<double>((i % 5) * 250 + 10), static_cast<double>((i / 5) * 85 + 20)});
+        t->set_style(
+            {.color = {1, 1, 1, 1}, .outline_width = 4, .outline_color = {0.2f, 0.15f, 0.1f, 1}});
+    }
 }
 
 void BM_DrawBusyFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Paths::set_resources(WIMSEL_BENCH_RESOURCES);
     App app(AppConfig{});
     if (!app.init()) {
         state.SkipWithError("no OpenGL context");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -11,6 +12,19 @@
 #include "engine/render/texture.h"
 
 namespace engine {
+
+class Font;
+class TextLayout;
+
+/// How a text is coloured: fill, an outline around the letters (0 for none) and a drop shadow
+/// of the letters' silhouette (alpha 0 for none).
+struct TextStyle {
+    Color color{1, 1, 1, 1};
+    double outline_width = 0.0;
+    Color outline_color{0, 0, 0, 1};
+    Color shadow_color{0, 0, 0, 0};
+    Vec2 shadow_offset{0, 4};
+};
 
 /// How a texture fills a rectangle it is drawn into.
 enum class AspectMode {
@@ -136,6 +150,11 @@ class Canvas {
     void draw_nine_patch(const TextureRef& texture, const Rect2& dest, const Rect2& source,
                          const NinePatchMargins& margins, bool draw_center = true,
                          Color modulate = {});
+    /// A laid-out text with its top-left box corner at `pos`: shadow, then outlines, then fills.
+    void draw_text(const TextLayout& layout, Vec2 pos, const TextStyle& style = {});
+    /// One line of text at a size, its box's top-left corner at `pos`.
+    void draw_string(const Font& font, Vec2 pos, std::string_view utf8, double size,
+                     Color color = {});
     /// Many rectangles from one texture (glyphs from an atlas page, particles).
     void draw_textured_quads(const TextureRef& texture, std::span<const TexturedQuad> quads);
 

@@ -15,10 +15,13 @@
 #include "engine/render/polygon.h"
 #include "engine/render/scene_canvas.h"
 #include "engine/render/sprite.h"
+#include "engine/render/text_item.h"
 #include "render_fixture.h"
 
 namespace engine::test {
 namespace {
+
+constexpr Color kWhiteText{1, 1, 1, 1};
 
 TextureRef soft_spot() {
     Image img(64, 64);
@@ -194,6 +197,29 @@ TEST_F(RenderTest, DemoSceneWithEveryKindOfDrawing) {
         add(std::make_unique<NinePatch>(frame_picture(), NinePatchMargins{12, 12, 12, 12}), hud);
     panel->set_position({40, 40});
     panel->set_size({300, 120});
+    TextSettings title;
+    title.size = 30;
+    title.width = 300;
+    title.height = 120;
+    title.wrap = true;
+    title.align = HAlign::Center;
+    title.valign = VAlign::Center;
+    auto* caption = add(std::make_unique<TextItem>(Font::load("fonts/Fredoka.ttf").with_weight(600),
+                                                   "Hallo Wimsel! Über Stock und Stein", title),
+                        hud);
+    caption->set_position({40, 40});
+    caption->set_style(
+        {.color = Color::rgb(0x3a2412), .outline_width = 3, .outline_color = Color::rgb(0xfffaf0)});
+    TextSettings sign;
+    sign.size = 26;
+    auto* world_text =
+        add(std::make_unique<TextItem>(Font::load("fonts/Andika-Bold.ttf"), "Weiter →", sign));
+    world_text->set_position({1450, 380});
+    world_text->set_style({.color = kWhiteText,
+                           .outline_width = 6,
+                           .outline_color = Color::rgb(0x3a2412),
+                           .shadow_color = {0, 0, 0, 0.35f},
+                           .shadow_offset = {0, 5}});
 
     for (int i = 0; i < 60; ++i) app_->run_frame();
     Image img = frame();

@@ -15,6 +15,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/scene_canvas.h"
 #include "engine/render/sprite.h"
+#include "engine/render/text_item.h"
 #include "render_fixture.h"
 
 namespace engine::test {
@@ -205,6 +206,35 @@ TEST_F(RenderTest, MissingPictureShowsThePlaceholder) {
     Image img = frame();
     EXPECT_TRUE(near_color(img.pixel(2, 2), {1, 0, 1, 1}));
     EXPECT_TRUE(near_color(img.pixel(10, 2), kWhite));
+}
+
+TEST_F(RenderTest, TextDrawsShadowOutlineAndFillInThatOrder) {
+    TextSettings settings;
+    settings.size = 120;
+    auto* text = add(std::make_unique<TextItem>(Font::load("fonts/Fredoka.ttf"), "I", settings));
+    text->set_position({100, 100});
+    text->set_style({.color = kRed,
+                     .outline_width = 8,
+                     .outline_color = kBlue,
+                     .shadow_color = kWhite,
+                     .shadow_offset = {40, 0}});
+    Image img = frame();
+    Vec2 size = text->size();
+    ASSERT_GT(size.x, 10);
+    // Along the letter's middle row: outline (blue) at the left edge, then the red fill; the
+    // shadow shows right of the letter.
+    int y = static_cast<int>(100 + size.y * 0.55);
+    int first_blue = -1, first_red = -1, last_white = -1;
+    for (int x = 90; x < 100 + size.x + 60; ++x) {
+        Color c = img.pixel(x, y);
+        if (first_blue < 0 && c.b > 0.8f && c.r < 0.2f) first_blue = x;
+        if (first_red < 0 && c.r > 0.8f && c.g < 0.2f) first_red = x;
+        if (c.r > 0.8f && c.g > 0.8f && c.b > 0.8f) last_white = x;
+    }
+    ASSERT_GE(first_blue, 0);
+    ASSERT_GE(first_red, 0);
+    EXPECT_NEAR(first_red - first_blue, 8, 2);
+    EXPECT_GT(last_white, first_red + 30);
 }
 
 class BadInput : public Node2D {
