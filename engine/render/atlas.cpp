@@ -90,8 +90,10 @@ std::optional<Atlas::Place> Atlas::place(const TextureRef& texture) {
                          it->second.h == texture->height();
         if (same_size)
             e = it->second;
-        else if (!allocate(texture->width(), texture->height(), e))
+        else if (!allocate(texture->width(), texture->height(), e)) {
+            full_ = true;
             return std::nullopt;
+        }
         e.owner = texture;
         e.version = texture->version();
         upload(*texture, e);
@@ -101,6 +103,13 @@ std::optional<Atlas::Place> Atlas::place(const TextureRef& texture) {
     double s = 1.0 / kPageSize;
     return Place{pages_[static_cast<size_t>(e.page)].texture,
                  Rect2(e.x * s, e.y * s, e.w * s, e.h * s)};
+}
+
+void Atlas::repack_if_full() {
+    if (!full_) return;
+    full_ = false;
+    entries_.clear();
+    for (auto& p : pages_) p.shelf_y = p.shelf_h = p.cursor_x = 0;
 }
 
 void Atlas::finish_uploads() {

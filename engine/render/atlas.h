@@ -33,6 +33,9 @@ class Atlas {
     std::optional<Place> place(const TextureRef& texture);
     /// Builds the smaller levels of the pages changed since the last call.
     void finish_uploads();
+    /// When the pages ran full (pictures of scenes long gone hold space), starts packing anew;
+    /// call between frames: the pictures still drawn are packed again on first use.
+    void repack_if_full();
 
   private:
     struct Page {
@@ -51,6 +54,7 @@ class Atlas {
 
     std::vector<Page> pages_;
     std::map<const Texture*, Entry> entries_;
+    bool full_ = false;
 };
 
 }  // namespace engine::detail

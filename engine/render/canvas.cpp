@@ -149,27 +149,33 @@ void Canvas::draw_polygon(std::span<const Vec2> points, std::span<const Color> c
         log_once("render", "polygon with fewer than 3 points or non-finite points");
         return;
     }
-    Triangulation tri = triangulate(points);
-    if (tri.indices.empty()) return;
-    auto n = static_cast<uint32_t>(points.size());
     bool per_vertex = colors.size() == points.size();
     bool has_uv = texture && uvs.size() == points.size();
-    auto color_of = [&](uint32_t i) { return per_vertex ? colors[i] * color : color; };
-    auto uv_of = [&](uint32_t i) { return has_uv ? uvs[i] : Vec2{}; };
-    uint32_t base =
-        begin(has_uv ? texture : nullptr, repeat ? detail::Wrap::Repeat : detail::Wrap::Clamp);
+    draw_triangulation(
+        triangulate(points), has_uv ? texture : nullptr,
+        repeat ? detail::Wrap::Repeat : detail::Wrap::Clamp,
+        [&](uint32_t i) { return per_vertex ? colors[i] * color : color; },
+        [&](uint32_t i, Vec2) { return has_uv ? uvs[i] : Vec2{}; });
+}
+
+void Canvas::draw_triangulation(const Triangulation& tri, const TextureRef& texture,
+                                detail::Wrap wrap, const std::function<Color(uint32_t)>& color_of,
+                                const std::function<Vec2(uint32_t, Vec2)>& uv_of) {
+    if (tri.indices.empty()) return;
+    auto inputs = static_cast<uint32_t>(tri.points.size() - tri.mixes.size());
+    uint32_t base = begin(texture, wrap);
     for (uint32_t k = 0; k < tri.points.size(); ++k) {
         Color c{0, 0, 0, 0};
         Vec2 uv;
-        if (k < n) {
+        if (k < inputs) {
             c = color_of(k);
-            uv = uv_of(k);
-        } else {
-            const auto& mix = tri.mixes[k - n];
+            uv = uv_of(k, tri.points[k]);
+        } else {  // a point where edges cross: mixed from the points around it
+            const auto& mix = tri.mixes[k - inputs];
             for (int j = 0; j < 4; ++j) {
                 if (mix.weight[j] <= 0) continue;
                 c = c + color_of(mix.from[j]) * mix.weight[j];
-                uv += uv_of(mix.from[j]) * mix.weight[j];
+                uv += uv_of(mix.from[j], tri.points[mix.from[j]]) * mix.weight[j];
             }
         }
         vertex(tri.points[k], uv, c, uv);
@@ -183,12 +189,9 @@ void Canvas::draw_polygon_with_holes(std::span<const std::vector<Vec2>> outlines
         log_once("render", "polygon with fewer than 3 points");
         return;
     }
-    Triangulation tri = triangulate(outlines);
-    if (tri.indices.empty()) return;
-    uint32_t base = begin(nullptr);
-    for (Vec2 p : tri.points) vertex(p, {}, color);
-    for (size_t i = 0; i < tri.indices.size(); i += 3)
-        triangle(base + tri.indices[i], base + tri.indices[i + 1], base + tri.indices[i + 2]);
+    draw_triangulation(
+        triangulate(outlines), nullptr, detail::Wrap::Clamp, [&](uint32_t) { return color; },
+        [](uint32_t, Vec2) { return Vec2{}; });
 }
 
 void Canvas::draw_triangles(std::span<const Vec2> points, std::span<const Color> colors,

@@ -15,6 +15,7 @@ namespace engine {
 
 class Font;
 class TextLayout;
+struct Triangulation;
 
 /// How a text is coloured: fill, an outline around the letters (0 for none) and a drop shadow
 /// of the letters' silhouette (alpha 0 for none).
@@ -170,6 +171,11 @@ class Canvas {
     void vertex(Vec2 p, Vec2 uv, Color c, Vec2 region = {}, Vec2 aa = {});
     void triangle(uint32_t a, uint32_t b, uint32_t c);
     uint32_t vertex_count() const { return static_cast<uint32_t>(vertices_.size()); }
+    /// Triangles from `triangulate` with a colour and texture coordinates per input point
+    /// (points where edges cross get a mix of their neighbours').
+    void draw_triangulation(const Triangulation& tri, const TextureRef& texture, detail::Wrap wrap,
+                            const std::function<Color(uint32_t)>& color_of,
+                            const std::function<Vec2(uint32_t, Vec2)>& uv_of);
 
   private:
     std::vector<detail::CanvasVertex> vertices_;

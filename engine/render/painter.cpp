@@ -305,26 +305,52 @@ void Painter::use_program(const Op& op, const Layer& layer, const PaintTarget& t
     for (const auto& [name, value] : op.material->values()) {
         int loc = prog->location(name);
         if (loc < 0) continue;
-        std::visit(
-            [&](const auto& v) {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, float>) {
-                    glUniform1f(loc, v);
-                } else if constexpr (std::is_same_v<V, bool>) {
-                    glUniform1i(loc, v ? 1 : 0);
-                } else if constexpr (std::is_same_v<V, Vec2>) {
-                    glUniform2f(loc, static_cast<float>(v.x), static_cast<float>(v.y));
-                } else if constexpr (std::is_same_v<V, Color>) {
-                    glUniform4f(loc, v.r, v.g, v.b, v.a);
-                } else if (v) {
-                    unsigned id = TextureAccess::gl_texture(*v);
-                    glActiveTexture(GL_TEXTURE0 + unit);
-                    glBindTexture(GL_TEXTURE_2D, id ? id : white_);
-                    glBindSampler(unit, sampler_for(0, 0, v->has_mipmaps()));
-                    glUniform1i(loc, unit++);
-                }
-            },
-            value);
+        auto declared = op.material->shader()->parameters().find(name);
+        std::string type =
+            declared == op.material->shader()->parameters().end() ? "" : declared->second;
+        if (const auto* tex = std::get_if<TextureRef>(&value)) {
+            // Parameter pictures repeat, so a shader can tile them by their coordinates.
+            unsigned id = *tex ? TextureAccess::gl_texture(**tex) : 0;
+            glActiveTexture(GL_TEXTURE0 + unit);
+            glBindTexture(GL_TEXTURE_2D, id ? id : white_);
+            glBindSampler(unit, sampler_for(0, static_cast<int>(Wrap::Repeat),
+                                            *tex && (*tex)->has_mipmaps()));
+            glUniform1i(loc, unit++);
+        } else {
+            set_uniform(loc, type, value, op.material->shader()->name() + ": " + name);
+        }
+    }
+}
+
+void Painter::set_uniform(int loc, std::string_view type, const Material::Value& value,
+                          const std::string& what) {
+    auto mismatch = [&] { log_once("render", "shader parameter of the wrong type: " + what); };
+    if (const auto* f = std::get_if<float>(&value)) {
+        if (type == "int" || type == "bool")
+            glUniform1i(loc, type == "bool" ? (*f != 0.0f) : static_cast<int>(std::lround(*f)));
+        else if (type == "float")
+            glUniform1f(loc, *f);
+        else
+            mismatch();
+    } else if (const auto* b = std::get_if<bool>(&value)) {
+        if (type == "float")
+            glUniform1f(loc, *b ? 1.0f : 0.0f);
+        else if (type == "bool" || type == "int")
+            glUniform1i(loc, *b ? 1 : 0);
+        else
+            mismatch();
+    } else if (const auto* v = std::get_if<Vec2>(&value)) {
+        if (type == "vec2")
+            glUniform2f(loc, static_cast<float>(v->x), static_cast<float>(v->y));
+        else
+            mismatch();
+    } else if (const auto* c = std::get_if<Color>(&value)) {
+        if (type == "vec3")
+            glUniform3f(loc, c->r, c->g, c->b);
+        else if (type == "vec4")
+            glUniform4f(loc, c->r, c->g, c->b, c->a);
+        else
+            mismatch();
     }
 }
 
@@ -361,6 +387,7 @@ void Painter::draw_layer(Layer& layer, const PaintTarget& target, Color tint, do
 
 void Painter::paint(Node& root, const PaintTarget& target, const SceneCanvas* scene, double time,
                     RenderStats& stats) {
+    atlas_.repack_if_full();
     layers_.clear();
     prefix_store_.clear();
     layer_seq_ = 0;

@@ -99,6 +99,8 @@ class Painter {
     void use_program(const Op& op, const Layer& layer, const PaintTarget& target, Color tint,
                      double time);
     GlProgram* program_for(const Material* material);
+    void set_uniform(int location, std::string_view type, const Material::Value& value,
+                     const std::string& what);
     // The world drawn off-screen, then multiplied by a light map (the tint plus the lights).
     std::vector<const PointLight*> lights_in(const SceneCanvas& scene) const;
     void draw_lit_world(Layer& world, const PaintTarget& target, Color tint, double time,

@@ -11,6 +11,7 @@
 #include "engine/render/line.h"
 #include "engine/render/material.h"
 #include "engine/render/parallax.h"
+#include "engine/render/particles.h"
 #include "engine/render/polygon.h"
 #include "engine/render/render_target.h"
 #include "engine/render/scene_canvas.h"
@@ -110,6 +111,26 @@ void fragment() {
     EXPECT_TRUE(near_color(frame().pixel(150, 150), kBlue));
     material->set("amount", 0.5);
     EXPECT_TRUE(near_color(frame().pixel(150, 150), {0.5f, 0, 0.5f, 1}));
+}
+
+TEST_F(RenderTest, ShaderTextureAndBoolParameters) {
+    auto shader = Shader::from_source(R"(
+uniform sampler2D muster;
+uniform bool an;
+uniform vec3 farbe;
+void fragment() {
+    COLOR = an ? texture(muster, UV) : vec4(farbe, 1.0);
+})",
+                                      "params");
+    auto material = std::make_shared<Material>(shader);
+    material->set("muster", Texture::from_image(Image(2, 2, kBlue)));
+    material->set("an", true);
+    material->set("farbe", Color{0, 1, 0, 1});
+    auto* r = add(std::make_unique<Rect>(Rect2{100, 100, 100, 100}, kRed));
+    r->set_material(material);
+    EXPECT_TRUE(near_color(frame().pixel(150, 150), kBlue));
+    material->set("an", false);
+    EXPECT_TRUE(near_color(frame().pixel(150, 150), {0, 1, 0, 1}));
 }
 
 TEST_F(RenderTest, ShaderInputsRegionUvAndWorldPosition) {
@@ -235,6 +256,26 @@ TEST_F(RenderTest, TextDrawsShadowOutlineAndFillInThatOrder) {
     ASSERT_GE(first_red, 0);
     EXPECT_NEAR(first_red - first_blue, 8, 2);
     EXPECT_GT(last_white, first_red + 30);
+}
+
+TEST_F(RenderTest, ParticlesInWorldCoordinatesStayWhereTheyWereBorn) {
+    for (bool local : {true, false}) {
+        ParticleSettings s;
+        s.amount = 4;
+        s.lifetime = 10;
+        s.explosiveness = 1;
+        s.gravity = {};
+        s.local_coords = local;
+        s.color = kRed;
+        auto* p = add(std::make_unique<Particles>(s));
+        p->set_position({100, local ? 100.0 : 300.0});
+        frame();
+        p->set_position({600, local ? 100.0 : 300.0});
+        Image img = frame();
+        int y = local ? 100 : 300;
+        EXPECT_TRUE(near_color(img.pixel(local ? 600 : 100, y), kRed)) << "local " << local;
+        EXPECT_TRUE(near_color(img.pixel(local ? 100 : 600, y), kBlack)) << "local " << local;
+    }
 }
 
 class BadInput : public Node2D {
