@@ -1,10 +1,52 @@
 #include "scenes/platzhalter.h"
 
+#include <memory>
+
+#include "engine/app/view.h"
 #include "engine/core/input_event.h"
+#include "engine/render/canvas.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/render/node2d.h"
+#include "engine/render/text_item.h"
 #include "scripts/ablauf.h"
+#include "scripts/einstellungen.h"
+#include "scripts/ui.h"
+
+namespace {
+
+// The paper-coloured page behind the name.
+class Seite : public engine::Node2D {
+  public:
+    void draw(engine::Canvas& canvas) override {
+        canvas.draw_rect({0, 0, engine::View::kWidth, engine::View::kHeight}, Ui::PAPIER);
+    }
+};
+
+std::unique_ptr<engine::TextItem> text(engine::Font font, std::string inhalt, double groesse,
+                                       double oben, double hoehe) {
+    engine::TextSettings settings;
+    settings.size = groesse;
+    settings.width = engine::View::kWidth;
+    settings.height = hoehe;
+    settings.align = engine::HAlign::Center;
+    settings.valign = engine::VAlign::Center;
+    auto item = std::make_unique<engine::TextItem>(std::move(font), std::move(inhalt), settings);
+    item->set_position({0, oben});
+    engine::TextStyle style;
+    style.color = Ui::TINTE;
+    item->set_style(style);
+    return item;
+}
+
+}  // namespace
 
 void Platzhalter::ready() {
     titel_ = Ablauf::stationsname(Ablauf::get()._aktuelle_station());
+    auto* ebene = add_child(std::make_unique<engine::CanvasLayer>(1));
+    ebene->add_child(std::make_unique<Seite>());
+    ebene->add_child(text(Ui::titelschrift(), titel_, 72, 0, engine::View::kHeight));
+    std::string hinweis = "Weiter mit: " + Einstellungen::get().tasten_text("weiter");
+    ebene->add_child(text(Ui::textschrift(), hinweis, 28, 520, 80));
 }
 
 void Platzhalter::unhandled_input(engine::InputEvent& event) {

@@ -21,7 +21,9 @@ class AblaufTest : public ::testing::Test {
   protected:
     void SetUp() override {
         fs::remove_all(datei());
-        register_scenes(tree.registry());
+        // The flow is tested on bare scenes: every station path builds an empty node.
+        for (const Station& s : Ablauf::STATIONEN)
+            tree.registry().add(std::string(s.szene), [] { return std::make_unique<engine::Node>(); });
         tree.registry().add("scenes/abspann", [] {
             ++abspann_gebaut;
             return std::make_unique<engine::Node>("Abspann");
@@ -62,8 +64,10 @@ TEST_F(AblaufTest, StationNames) {
         {40, ""},
     };
     for (auto [index, name] : cases) EXPECT_EQ(Ablauf::stationsname(index), name) << index;
+    engine::SceneRegistry spiel;
+    register_scenes(spiel);
     for (const Station& s : Ablauf::STATIONEN)
-        EXPECT_TRUE(tree.registry().has(std::string(s.szene))) << s.szene;
+        EXPECT_TRUE(spiel.has(std::string(s.szene))) << s.szene;
 }
 
 TEST_F(AblaufTest, CurrentStationAndWhatComesNext) {
@@ -298,7 +302,7 @@ TEST_F(AblaufTest, TheRunStartsAtStationZeroAndKeepsASavedGame) {
     }
     schreibe("[spiel]\nstation = 7\nhoechste = 9\n");
     engine::SceneTree next;
-    register_scenes(next.registry());
+    std::swap(next.registry(), tree.registry());
     Ablauf& b = *next.add_autoload(std::make_unique<Ablauf>());
     b.spiel_starten();
     EXPECT_EQ(next.current_scene_path(), "scenes/geschichte");

@@ -5,13 +5,18 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/app/app.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/events.h"
 #include "engine/input/input.h"
+#include "engine/input/sdl_input.h"
 #include "engine/io/paths.h"
+#include "engine/render/renderer.h"
 #include "scenes/registry.h"
 #include "scripts/ablauf.h"
 #include "scripts/einstellungen.h"
+#include "scripts/ui.h"
+#include "tests/engine/render/render_fixture.h"
 
 TEST(Platzhalter, NamesItsStationAndGoesOnWithWeiter) {
     std::filesystem::remove_all(engine::Paths::user_file("spielstand.cfg"));
@@ -36,4 +41,30 @@ TEST(Platzhalter, NamesItsStationAndGoesOnWithWeiter) {
     ASSERT_TRUE(szene);
     EXPECT_EQ(szene->titel(), "01 Das leere Nest");
     EXPECT_EQ(ablauf.gespeicherte_station, 1);
+}
+
+TEST(Platzhalter, ShowsTheNameOnPaper) {
+    std::filesystem::remove_all(engine::Paths::user_file("spielstand.cfg"));
+    engine::App app(engine::AppConfig{});
+    if (!app.init()) GTEST_SKIP() << "no OpenGL context";
+    engine::test::keep_gl_driver_loaded();
+    engine::install_input(app);
+    engine::install_renderer(app);
+    engine::SceneTree& tree = app.tree();
+    register_scenes(tree.registry());
+    tree.add_autoload(std::make_unique<Einstellungen>());
+    tree.add_autoload(std::make_unique<Ablauf>())->gehe_zu(9);
+    app.run_frame();
+    app.run_frame();
+    engine::Image bild = engine::Renderer::of(tree)->read_view();
+    auto dir = std::filesystem::path(WIMSEL_TEST_OUTPUT);
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(bild.save_png((dir / "platzhalter.png").string(), false));
+
+    EXPECT_TRUE(engine::test::near_color(bild.pixel(20, 20), Ui::PAPIER));
+    int tinte = 0;  // ink pixels on the middle row, where the name is
+    for (int x = 0; x < bild.width(); ++x)
+        if (engine::test::near_color(bild.pixel(x, bild.height() / 2 - 5), Ui::TINTE, 0.1f))
+            ++tinte;
+    EXPECT_GT(tinte, 20);
 }
