@@ -38,6 +38,20 @@ enum class AspectMode {
 enum class LineJoint { Sharp, Round };
 enum class LineCap { None, Round };
 
+/// A drawn panel: rounded corners, a fill, a border inside the edge and a soft drop shadow.
+struct BoxStyle {
+    Color fill{1, 1, 1, 1};
+    bool draw_fill = true;
+    double radius = 0.0;
+    double border_width = 0.0;
+    Color border_color{0, 0, 0, 1};
+    /// How far the shadow's soft edge reaches (centred on the shadow's outline).
+    double shadow_size = 0.0;
+    Vec2 shadow_offset;
+    Color shadow_color{0, 0, 0, 0};
+    bool antialiased = true;
+};
+
 /// Widths of the fixed borders of a nine-patch, in texture pixels.
 struct NinePatchMargins {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -113,6 +127,8 @@ class Canvas {
     void draw_rect(const Rect2& rect, Color color);
     /// The outline of a rectangle, `width` wide, centred on its edges.
     void draw_rect_outline(const Rect2& rect, Color color, double width = 1.0);
+    /// A rounded panel with fill, border and shadow.
+    void draw_box(const Rect2& rect, const BoxStyle& style);
     /// A filled disc with a soft edge.
     void draw_circle(Vec2 center, double radius, Color color);
     /// An arc of a circle from angle `from` to `to` (radians, clockwise on screen).

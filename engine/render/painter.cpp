@@ -244,6 +244,9 @@ void Painter::emit(const DrawItem& d) {
     BlendMode blend = d.item && d.item->material() ? d.item->material()->blend() : d.blend;
     for (const Transform2D& prefix : *d.prefixes) {
         Transform2D m = prefix * d.xf;
+        // Items wholly outside the view cost nothing further (a soft-edge pixel of slack).
+        Rect2 on_view = (*view_of_layer_ * m).apply(d.canvas->bounds()).grown(2);
+        if (!on_view.intersects(view_rect_)) continue;
         for (const auto& cmd : d.canvas->commands()) emit_command(d, m, cmd, material, blend);
     }
 }
@@ -361,6 +364,8 @@ void Painter::draw_layer(Layer& layer, const PaintTarget& target, Color tint, do
     vertices_.clear();
     indices_.clear();
     ops_.clear();
+    view_of_layer_ = &layer.to_view;
+    view_rect_ = {{0, 0}, target.view_size};
     for (const DrawItem& d : layer.items) emit(d);
     atlas_.finish_uploads();
     stats.items += static_cast<int>(layer.items.size());

@@ -118,6 +118,8 @@ class Painter {
     Vec2 camera_center_;
     int layer_seq_ = 0;
 
+    const Transform2D* view_of_layer_ = nullptr;
+    Rect2 view_rect_;
     std::vector<GpuVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Op> ops_;

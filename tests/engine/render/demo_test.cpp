@@ -91,6 +91,13 @@ class Drawing : public Node2D {
             star.push_back(Vec2{130, 90} + Vec2::from_angle(a) * r);
         }
         c.draw_polygon(star, Color::rgb(0xffe14d));
+        c.draw_box({-60, 130, 160, 50}, {.fill = Color::rgb(0xf6ead0),
+                                         .radius = 18,
+                                         .border_width = 4,
+                                         .border_color = Color::rgb(0x8a5a2b),
+                                         .shadow_size = 10,
+                                         .shadow_offset = {0, 5},
+                                         .shadow_color = {0.2f, 0.1f, 0, 0.28f}});
         c.set_transform(Transform2D::from_parts({230, 60}, 0.3, {1, 1}));
         c.draw_texture_rect(tex, {-40, -30, 80, 60}, AspectMode::Fit, {1, 1, 1, 1});
     }

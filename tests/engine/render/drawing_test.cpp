@@ -278,6 +278,32 @@ TEST_F(RenderTest, ParticlesInWorldCoordinatesStayWhereTheyWereBorn) {
     }
 }
 
+class Box : public Node2D {
+  public:
+    void draw(Canvas& c) override {
+        c.draw_box({100, 100, 200, 100}, {.fill = kWhite,
+                                          .radius = 30,
+                                          .border_width = 6,
+                                          .border_color = kBlue,
+                                          .shadow_size = 10,
+                                          .shadow_offset = {0, 40},
+                                          .shadow_color = kRed});
+    }
+};
+
+TEST_F(RenderTest, RoundedBoxWithBorderAndShadow) {
+    add(std::make_unique<Box>());
+    Image img = frame();
+    EXPECT_TRUE(near_color(img.pixel(200, 150), kWhite));
+    EXPECT_TRUE(near_color(img.pixel(200, 102), kBlue));   // the border lies inside the edge
+    EXPECT_TRUE(near_color(img.pixel(103, 103), kBlack));  // cut off by the round corner
+    EXPECT_TRUE(near_color(img.pixel(200, 228), kRed));    // the shadow below
+    EXPECT_TRUE(near_color(img.pixel(200, 250), kBlack));
+    Color soft = img.pixel(200, 240);  // inside the shadow's soft edge
+    EXPECT_GT(soft.r, 0.1f);
+    EXPECT_LT(soft.r, 0.9f);
+}
+
 class BadInput : public Node2D {
   public:
     void draw(Canvas& c) override {
