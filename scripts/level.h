@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -20,6 +21,12 @@
 #include "scripts/level_tabellen.h"
 
 class Gelaende;
+class Herzen;
+namespace engine {
+class CanvasLayer;
+class Particles;
+class TextItem;
+}  // namespace engine
 
 /// The base of the root of every level scene. A level derives from it, builds itself in
 /// `_aufbau` with the building operations below and ends its set-up with `_figuren_anlegen` and
@@ -70,6 +77,8 @@ class Level : public engine::Node2D {
         double oben = 0.0;
         bool an = true;
         double steig = 420.0;
+        /// The rising air; none when the updraft is off.
+        engine::Handle<engine::Particles> teilchen;
     };
 
     Level();
@@ -101,9 +110,23 @@ class Level : public engine::Node2D {
     std::deque<Aufwind> _aufwinde;
 
     double _time = 0.0;
+    /// The story lock: true while a step started by `_run_story` runs.
     bool _busy = false;
     /// The memory of `_once`; levels also test and set keys directly.
     std::set<std::string, std::less<>> _flags;
+    /// Hearts left (they count only on "schwer").
+    int _leben = 3;
+    /// Grace seconds after a lost heart; each level's `_update_gegner` counts them down.
+    double _unverwundbar = 0.0;
+
+    // The HUD (level_hud.cpp), made by `_bedienung_anlegen`.
+    engine::CanvasLayer* _hud = nullptr;
+    engine::TextItem* _seiten_zahl = nullptr;
+    engine::Node2D* _samen_reihe = nullptr;
+    engine::TextItem* _samen_text = nullptr;
+    /// Only on "schwer".
+    Herzen* _herzen = nullptr;
+    engine::TextItem* _tasten_hinweis = nullptr;
 
     // Building (level_bau.cpp).
 
@@ -156,6 +179,16 @@ class Level : public engine::Node2D {
     /// The velocity after one physics step in the updrafts, for feet at `fuesse`.
     Vec2 _aufwind_heben(Vec2 fuesse, Vec2 velocity, double delta) const;
 
+    // Story steps (level_geschichte.cpp).
+
+    /// Runs a story step with `_busy` held; levels start steps only while it is free.
+    engine::Task<> _run_story(std::function<engine::Task<>()> schritt);
+    /// True the first time a key is asked in this run of the level.
+    bool _once(std::string_view key);
+
+    /// Refreshes the page counter and the seed row.
+    void _update_hud();
+
     // Hooks.
 
     /// True hides the page at x and makes it uncollectable in that frame.
@@ -164,6 +197,9 @@ class Level : public engine::Node2D {
     /// The scene path the level's pages and seeds are saved under.
     std::string _szene() const;
 
+    /// The last call of every level's set-up: background layers, HUD, settings, the start.
+    void _bedienung_anlegen();
+
   protected:
     /// The level's own set-up: builds the whole level, ending with `_figuren_anlegen` and
     /// `_bedienung_anlegen`. Runs when the level enters the tree, after `_stufe` is taken.
@@ -171,11 +207,19 @@ class Level : public engine::Node2D {
 
     void ready() override;
     void process(double delta) override;
+    void child_entered(engine::Node* child) override;
 
     std::string _stufe;
 
   private:
     engine::Node2D& _requisiten();
+    static engine::TextureRef _samen_bild();
+    void _hud_anlegen();
+    /// "Menü: key or button", written anew when the keys change.
+    void _hinweis_schreiben();
+    /// Applies the settings: reading aloud, the closer camera, the HUD.
+    void _einstellungen_anwenden();
+    engine::Handle<engine::Particles> _aufwind_teilchen(const Aufwind& a);
     /// A picture at scale whose bottom edge's middle lies on fuss.
     static std::unique_ptr<engine::Sprite> _stehend(engine::TextureRef bild, Vec2 fuss,
                                                     double scale);

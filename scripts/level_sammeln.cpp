@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
+#include "engine/render/particles.h"
 #include "scripts/ablauf.h"
 #include "scripts/level.h"
 
@@ -56,7 +57,62 @@ Level::Aufwind* Level::_aufwind_anlegen(double x, double breite, double unten, d
         engine::log_error("level", "updraft without width or height at x " + std::to_string(x));
         return nullptr;
     }
-    return &_aufwinde.emplace_back(Aufwind{x, breite, unten, oben, an, steig});
+    Aufwind& a = _aufwinde.emplace_back(Aufwind{x, breite, unten, oben, an, steig, {}});
+    if (an) a.teilchen = _aufwind_teilchen(a);
+    return &a;
+}
+
+engine::Handle<engine::Particles> Level::_aufwind_teilchen(const Aufwind& a) {
+    const double hoehe = a.unten - a.oben;
+    const int menge = static_cast<int>(std::clamp(hoehe / 12, 20.0, 80.0));
+    // Different updrafts should not puff in step.
+    const uint64_t saat = 1 + 3 * _aufwinde.size();
+    engine::ParticleSettings luft{
+        .amount = menge,
+        .lifetime = hoehe / 250,
+        .shape = engine::EmissionShape::Rect,
+        .rect_extents = {std::max(0.0, a.breite / 2 - 20), 10},
+        .direction = {0, -1},
+        .spread = 8,
+        .gravity = {0, 0},
+        .speed_min = 220,
+        .speed_max = 280,
+        .scale_min = 0.15,
+        .scale_max = 0.35,
+        .color_ramp = {{{0, {1, 1, 1, 0}}, {0.2, {1, 1, 1, 0.75f}}, {1, {1, 1, 1, 0}}}},
+        .texture = _soft_texture(),
+        .seed = saat,
+    };
+    auto emitter = [&](engine::ParticleSettings s) {
+        auto p = std::make_unique<engine::Particles>(std::move(s));
+        p->set_name("Aufwind");
+        p->set_position({a.x, a.unten});
+        p->set_z_index(Z_FIGUREN - 1);
+        return add_child(std::move(p));
+    };
+    engine::Particles* haupt = emitter(luft);
+    // Dandelion fluff and leaves join the air where the level has their pictures.
+    const std::pair<const char*, std::pair<double, int>> bilder[] = {
+        {"assets/alm/schirmchen.png", {0.12, 3}}, {"assets/alm/blatt.png", {0.07, 6}}};
+    for (auto [pfad, art] : bilder) {
+        if (!engine::Texture::exists(pfad)) continue;
+        auto [groesse, teiler] = art;
+        engine::ParticleSettings s = luft;
+        s.amount = std::max(4, menge / teiler);
+        s.lifetime = hoehe / 170;
+        s.speed_min = 150;
+        s.speed_max = 210;
+        s.scale_min = 0.8 * groesse;
+        s.scale_max = 1.2 * groesse;
+        s.spin_min = -40;
+        s.spin_max = 40;
+        s.color_ramp = {
+            {{0, {1, 1, 1, 0}}, {0.15, {1, 1, 1, 1}}, {0.8, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}}};
+        s.texture = engine::Texture::load(pfad);
+        s.seed = saat + teiler;
+        emitter(std::move(s));
+    }
+    return haupt;
 }
 
 std::optional<Vec2> Level::_laternen_pruefen(double x) {
@@ -85,6 +141,7 @@ void Level::_seiten_pruefen(Vec2 mitte) {
         seite.found = true;
         sprite->hide();
         ++pages_found;
+        _update_hud();
         Ablauf::get().seite_dazu(_szene(), static_cast<int>(i), seite.text);
     }
 }
@@ -108,6 +165,7 @@ void Level::_samen_pruefen(Vec2 mitte) {
             halter, [](const engine::Node2D& n) { return n.modulate(); },
             [](engine::Node2D& n, const engine::Color& c) { n.set_modulate(c); },
             engine::Color{1, 1, 1, 0}, 0.4);
+        _update_hud();
     }
 }
 

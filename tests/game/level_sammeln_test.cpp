@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/io/files.h"
+#include "engine/render/particles.h"
 #include "tests/game/level_fixture.h"
 
 using engine::Vec2;
@@ -174,4 +175,38 @@ TEST_F(LevelSammeln, UpdraftLiftPerStep) {
         EXPECT_NEAR(l->_aufwind_heben(c.fuesse, {7, c.vy}, dt).y, c.danach, 1e-9)
             << c.fuesse.x << "," << c.fuesse.y << " vy " << c.vy;
     EXPECT_EQ(l->_aufwind_heben({1000, 400}, {7, 0}, dt).x, 7);
+}
+
+TEST_F(LevelSammeln, UpdraftParticles) {
+    struct Case {
+        double breite, unten, oben;
+        int menge;
+        double lebenszeit, halb_breit;
+    };
+    const Case cases[] = {
+        {200, 500, 100, 33, 1.6, 80},
+        {200, 220, 100, 20, 0.48, 80},  // few: at least 20
+        {30, 2500, 100, 80, 9.6, 0},    // many: at most 80; narrow: no negative extent
+    };
+    for (const Case& c : cases) {
+        Level::Aufwind* a = nullptr;
+        baue([&](BauLevel& b) { a = b._aufwind_anlegen(1000, c.breite, c.unten, c.oben); });
+        ASSERT_TRUE(a && a->teilchen) << c.unten;
+        const engine::ParticleSettings& s = a->teilchen->settings();
+        EXPECT_EQ(s.amount, c.menge) << c.unten;
+        EXPECT_DOUBLE_EQ(s.lifetime, c.lebenszeit) << c.unten;
+        EXPECT_EQ(s.rect_extents, (Vec2{c.halb_breit, 10})) << c.unten;
+        EXPECT_EQ(a->teilchen->position(), (Vec2{1000, c.unten}));
+        EXPECT_EQ(a->teilchen->z_index(), Level::Z_FIGUREN - 1);
+        EXPECT_EQ(s.gravity, (Vec2{0, 0}));
+        EXPECT_EQ(s.color_ramp.sample(0.2).a, 0.75f);
+        // Alive after a while, bounded by the amount.
+        bild(120);
+        EXPECT_GT(a->teilchen->alive_count(), 0);
+        EXPECT_LE(a->teilchen->alive_count(), c.menge);
+    }
+    Level::Aufwind* aus = nullptr;
+    baue([&](BauLevel& b) { aus = b._aufwind_anlegen(1000, 200, 500, 100, false); });
+    ASSERT_NE(aus, nullptr);
+    EXPECT_FALSE(aus->teilchen);
 }

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/events.h"
+#include "engine/render/text_item.h"
+#include "scripts/herzen.h"
+#include "tests/game/level_fixture.h"
+
+using engine::Vec2;
+using level_test::BauLevel;
+
+namespace {
+
+constexpr std::array<SeitenZeile, 2> SEITEN = {{{1000, 400, "eins"}, {2000, 400, "zwei"}}};
+
+class LevelHud : public level_test::LevelTest {
+  protected:
+    BauLevel* mit_seiten(int samen) {
+        return baue([samen](BauLevel& l) {
+            for (const SeitenZeile& s : SEITEN) l._add_page(s);
+            for (int i = 0; i < samen; ++i) l._add_samen(i, {1500.0 + 100 * i, 450});
+            l._bedienung_anlegen();
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(LevelHud, CountersAndTheSeedRow) {
+    struct Case {
+        int samen_im_level;
+        int schon_gefunden;  // seeds of other levels
+        bool reihe;
+        const char* zahl;
+    };
+    const Case cases[] = {{0, 0, false, "0"}, {2, 0, true, "0"}, {0, 3, true, "3"}};
+    for (const Case& c : cases) {
+        if (ablauf) ablauf->samen_gefunden.clear();
+        if (!ablauf) starte();
+        for (int i = 0; i < c.schon_gefunden; ++i) ablauf->samen_dazu("scenes/level03", i);
+        BauLevel* l = mit_seiten(c.samen_im_level);
+        EXPECT_EQ(l->_seiten_zahl->text(), "0/2");
+        EXPECT_EQ(l->_samen_reihe->is_visible(), c.reihe) << c.samen_im_level;
+        EXPECT_EQ(l->_samen_text->text(), c.zahl);
+    }
+    BauLevel* l = mit_seiten(2);
+    l->_seiten_pruefen({2000, 400 + std::sin(2000.0) * 5});
+    EXPECT_EQ(l->_seiten_zahl->text(), "1/2");
+    l->_samen_pruefen({1600, 450 + std::sin(1600.0) * 4});
+    EXPECT_EQ(l->_samen_text->text(), "4");
+}
+
+TEST_F(LevelHud, KeyHintFollowsAReboundMenuKey) {
+    BauLevel* l = mit_seiten(0);
+    const std::string vorher = l->_tasten_hinweis->text();
+    EXPECT_EQ(vorher, "Menü: " + einstellungen->tasten_text("menue") + " oder " +
+                          einstellungen->knopf_text("menue"));
+    einstellungen->belege("menue", engine::InputEventKey(engine::Key::M, true));
+    EXPECT_EQ(einstellungen->tasten_text("menue"), "M");
+    EXPECT_EQ(l->_tasten_hinweis->text(), "Menü: M oder " + einstellungen->knopf_text("menue"));
+}
+
+TEST_F(LevelHud, HeartsOnlyOnTheDifficultyTheLevelWasBuiltWith) {
+    starte({"--stufe=schwer"});
+    BauLevel* l = mit_seiten(0);
+    ASSERT_NE(l->_herzen, nullptr);
+    EXPECT_EQ(l->_herzen->anzahl(), 3);
+    EXPECT_TRUE(l->_schwer());
+
+    // Changed in the menu: this level keeps what it was built with; the next build follows.
+    einstellungen->setze("stufe", "leicht");
+    EXPECT_TRUE(l->_schwer());
+    EXPECT_NE(l->_herzen, nullptr);
+    l = mit_seiten(0);
+    EXPECT_EQ(l->_herzen, nullptr);
+    einstellungen->setze("stufe", "schwer");
+    EXPECT_FALSE(l->_schwer());
+    EXPECT_EQ(l->_herzen, nullptr);
+}
