@@ -7,9 +7,12 @@
 #include <set>
 #include <string>
 
+#include "engine/input/input.h"
 #include "engine/io/paths.h"
+#include "engine/render/scene_canvas.h"
 #include "engine/render/sprite.h"
 #include "scripts/wimsel.h"
+#include "tests/engine/render/render_fixture.h"
 #include "wimsel_welt.h"
 
 namespace wimsel_test {
@@ -299,6 +302,35 @@ TEST(WimselBild, WithoutPictures) {
         EXPECT_TRUE(bildsprite(*w).texture()->is_placeholder());
     }
     std::filesystem::remove_all(leer);
+}
+
+// Drawn for real: in every standing frame her feet reach the ground line (the picture's feet
+// row 410 lies on her feet; the toes' outline reaches 4 picture rows, 1.6 px, below it).
+using engine::test::RenderTest;
+TEST_F(RenderTest, WimselStandsOnTheGroundLine) {
+    engine::Input& input = engine::Input::install(tree());
+    for (const char* name : {"links", "rechts", "springen", "hoch", "runter"})
+        input.map().add_action(name, 0.4);
+    engine::Color himmel{1, 1, 1, 1};
+    engine::SceneCanvas::of(tree()).set_clear_color(himmel);
+    auto boden = std::make_unique<engine::StaticBody>();
+    boden->add_rect({0, GROUND_Y, 1280, 400});
+    add(std::move(boden));
+    auto neu = std::make_unique<Wimsel>();
+    neu->set_position({640, GROUND_Y - 1});
+    Wimsel* w = add(std::move(neu));
+    for (int i = 0; i < 30; ++i) frame();
+    w->set_physics_process(false);
+    for (const char* bild : {"ruhe", "blinzeln", "lauf_1", "lauf_3", "jubel", "wink"}) {
+        SCOPED_TRACE(bild);
+        w->bild_zeigen(bild);
+        engine::Image img = frame();
+        int unten = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 500; x < 780; ++x)
+                if (!engine::test::near_color(img.pixel(x, y), himmel, 0.1f)) unten = y;
+        EXPECT_NEAR(unten, GROUND_Y + 1, 1.5);
+    }
 }
 
 }  // namespace
