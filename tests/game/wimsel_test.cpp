@@ -231,6 +231,32 @@ TEST(Wimsel, LadderEndsAndJumpingOff) {
     }
 }
 
+// With the game's keys the up arrow is both "springen" and "hoch": at a ladder it climbs,
+// elsewhere it jumps; Space lets go of the ladder with a jump.
+TEST(Wimsel, TheUpKeyClimbsAtALadderAndJumpsElsewhere) {
+    WimselWelt welt(true);
+    welt.boden();
+    Wimsel* w = welt.stehend(0);
+    w->leitern = {{500, 300, 600}};
+    welt.taste(engine::Key::Up, true);
+    welt.schritt();
+    EXPECT_EQ(w->velocity.y, -Wimsel::JUMP_VELOCITY);
+    welt.taste(engine::Key::Up, false);
+    welt.schritt(120);
+
+    w->set_position({490, GROUND_Y - kRand});
+    welt.schritt();
+    welt.taste(engine::Key::Up, true);
+    welt.schritt(10);
+    EXPECT_TRUE(w->klettert());
+    EXPECT_NEAR(w->position().y, GROUND_Y - kRand - 10 * 2.5, 1e-6);
+    welt.taste(engine::Key::Up, false);
+    welt.taste(engine::Key::Space, true);
+    welt.schritt();
+    EXPECT_FALSE(w->klettert());
+    EXPECT_LT(w->velocity.y, 0.0);
+}
+
 // The rules of her other modes, each after a settled stand on the ground.
 TEST(Wimsel, ModeRules) {
     struct Fall {

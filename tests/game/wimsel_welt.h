@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "engine/core/scene_tree.h"
+#include "engine/input/events.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_body.h"
+#include "scripts/einstellungen.h"
 #include "scripts/wimsel.h"
 
 // A headless level for the heroine, shared by her tests and benchmarks.
@@ -35,10 +37,14 @@ struct WimselWelt {
     engine::Input* input;
     Ebene* level;
 
-    WimselWelt() {
+    /// With `einstellungen` the game's settings make the actions with their default keys.
+    explicit WimselWelt(bool einstellungen = false) {
         input = &engine::Input::install(tree);
-        for (const char* name : {"links", "rechts", "springen", "hoch", "runter"})
-            input->map().add_action(name, 0.4);
+        if (einstellungen)
+            tree.add_autoload(std::make_unique<Einstellungen>());
+        else
+            for (const char* name : {"links", "rechts", "springen", "hoch", "runter"})
+                input->map().add_action(name, 0.4);
         level = static_cast<Ebene*>(tree.set_scene_now(std::make_unique<Ebene>(), "scenes/test"));
     }
     engine::StaticBody* box(double x1, double y1, double x2, double y2, bool one_way = false) {
@@ -71,6 +77,9 @@ struct WimselWelt {
             if (fertig()) return i;
         }
         return -1;
+    }
+    void taste(engine::Key key, bool gedrueckt) {
+        tree.push_event(std::make_unique<engine::InputEventKey>(key, gedrueckt));
     }
     void druecke(std::string_view aktion) { input->action_press(aktion); }
     void lass_los(std::string_view aktion) { input->action_release(aktion); }
