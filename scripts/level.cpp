@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/app.h"
+#include "engine/core/input_event.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/render/camera.h"
 #include "engine/render/parallax.h"
 #include "scripts/einstellungen.h"
+#include "scripts/figur.h"
 #include "scripts/gelaende.h"
+#include "scripts/wimsel.h"
 
 Level::Level() : engine::Node2D("Level") {}
 
@@ -24,9 +30,77 @@ void Level::ready() {
 
 void Level::process(double delta) {
     _time += delta;
+    if (_wimsel && _pips && _pips_folgt) _pips_folgen(delta);
+    if (_wimsel) {
+        Vec2 fuesse = _wimsel->position();
+        if (auto checkpoint = _laternen_pruefen(fuesse.x)) _wimsel->checkpoint = *checkpoint;
+        _seiten_pruefen(fuesse + Vec2{0, -44});
+        _samen_pruefen(fuesse + Vec2{0, -44});
+    }
+    _level_process(delta);
     for (auto& h : _sway)
         if (engine::Node2D* pflanze = h.get())
             pflanze->set_skew(std::sin(_time * 1.3 + pflanze->position().x * 0.02) * 0.035);
+    if (_wimsel && _wimsel->position().y > level_form::FALL_Y) _hinfallen();
+    if (_schwer()) _update_gegner(delta);
+    if (!_busy && !finished) _check_story();
+}
+
+void Level::_pips_folgen(double delta) {
+    const double blick = _wimsel->facing();
+    Vec2 ziel = _wimsel->position() + Vec2{-78 * blick, _pips_hoehe() + std::sin(_time * 3) * 8};
+    _pips->set_position(_pips->position().lerp(ziel, std::min(1.0, delta * 4)));
+    _pips->face(blick);
+}
+
+void Level::physics_process(double delta) {
+    _physik(delta);
+}
+
+void Level::_physik(double delta) {
+    if (_wimsel) _wimsel->velocity = _aufwind_heben(_wimsel->position(), _wimsel->velocity, delta);
+}
+
+void Level::_figuren_anlegen(Vec2 start) {
+    if (auto text = tree()->user_arg_value("--start=")) {
+        std::optional<Vec2> punkt = level_form::start_punkt(*text);
+        if (!punkt)
+            engine::log_error("level",
+                              "--start= needs two numbers, as in --start=2400,300; "
+                              "ignored: " +
+                                  *text);
+        else if (punkt->y > level_form::FALL_Y)
+            engine::log_error("level", "--start= lies below the fall line; ignored: " + *text);
+        else
+            start = *punkt;
+    }
+    auto wimsel = std::make_unique<Wimsel>();
+    wimsel->set_stufe(_stufe);
+    wimsel->set_position(start);
+    wimsel->set_z_index(Z_FIGUREN);
+    _wimsel = add_child(std::move(wimsel));
+
+    const std::vector<std::string> flug = {"flug_0", "flug_1", "flug_2", "flug_3"};
+    auto pips = std::make_unique<Figur>();
+    pips->set_name("Pips");
+    pips->setup("pips_", {"flug_0", "flug_1", "flug_2", "flug_3", "zeig", "froh", "angst", "sitz"},
+                0.17, {560, 480}, {450, 200});
+    pips->set_position(start + Vec2{-70, -130});
+    pips->play(flug, 9);
+    pips->set_z_index(Z_PIPS);
+    _pips = add_child(std::move(pips));
+
+    auto camera = std::make_unique<engine::Camera>();
+    camera->set_smoothing(true, 5.0);
+    camera->set_drag(true, true);
+    camera->set_drag_margins({.left = 0.1, .top = 0.5, .right = 0.1, .bottom = 0.15});
+    engine::Camera::Limits grenzen;
+    grenzen.left = 0.0;
+    grenzen.right = std::trunc(level_end);
+    grenzen.bottom = 720.0;
+    camera->set_limits(grenzen);
+    _camera = _wimsel->add_child(std::move(camera));
+    _camera->make_current();
 }
 
 namespace {
@@ -51,6 +125,21 @@ void Level::_bedienung_anlegen() {
 }
 
 void Level::_einstellungen_anwenden() {
+    const Einstellungen& e = Einstellungen::get();
+    if (_camera) _camera->set_zoom(e.nah ? 1.3 : 1.0);
     _hinweis_schreiben();
     _update_hud();
+}
+
+void Level::unhandled_input(engine::InputEvent& event) {
+    Einstellungen& e = Einstellungen::get();
+    if (event.is_action_pressed("neu")) {
+        tree()->reload_scene();
+    } else if (event.is_action_pressed("vorlesen")) {
+        e.setze("vorlesen", !e.vorlesen);
+    } else if (event.is_action_pressed("zoom")) {
+        e.setze("nah", !e.nah);
+    } else if (event.is_action_pressed("vollbild")) {
+        if (engine::App* app = engine::App::instance()) app->set_fullscreen(!app->is_fullscreen());
+    }
 }

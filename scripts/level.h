@@ -20,9 +20,12 @@
 #include "scripts/level_form.h"
 #include "scripts/level_tabellen.h"
 
+class Figur;
 class Gelaende;
 class Herzen;
+class Wimsel;
 namespace engine {
+class Camera;
 class CanvasLayer;
 class Particles;
 class TextItem;
@@ -95,6 +98,13 @@ class Level : public engine::Node2D {
     /// The difficulty the level was built with ("schwer" is hard, anything else easy).
     const std::string& stufe() const { return _stufe; }
     bool _schwer() const { return _stufe == "schwer"; }
+
+    /// The heroine, Pips and the camera, made by `_figuren_anlegen`.
+    Wimsel* _wimsel = nullptr;
+    Figur* _pips = nullptr;
+    /// While true the frame loop moves Pips after the heroine.
+    bool _pips_folgt = true;
+    engine::Camera* _camera = nullptr;
 
     // Ground and terrain.
     std::vector<std::pair<double, double>> _segments;
@@ -189,14 +199,38 @@ class Level : public engine::Node2D {
     /// Refreshes the page counter and the seed row.
     void _update_hud();
 
+    /// Respawns her; on "schwer" it costs a heart. Levels that extend it call this first.
+    virtual void _hinfallen();
+    /// Loses a heart (nothing once finished or with none left) and starts the grace time.
+    void _herz_weg();
+    /// For the levels' `_update_gegner`: counts the grace time down while she blinks (opacity
+    /// 0.45 while the tenths left are even); true while it lasts.
+    bool _unverwundbar_zaehlen(double delta);
+    /// Hit by something at von_x: knocked away from it (to the left within 1 px), a heart lost.
+    void _getroffen(double von_x);
+
     // Hooks.
 
+    /// Every frame, last, unless `_busy` or `finished`.
+    virtual void _check_story() {}
+    /// Every frame after the pickups, whatever `_busy` is.
+    virtual void _level_process(double /*delta*/) {}
+    /// Every frame after the fall check, only on "schwer".
+    virtual void _update_gegner(double /*delta*/) {}
     /// True hides the page at x and makes it uncollectable in that frame.
     virtual bool _seite_versteckt(double /*x*/) { return false; }
+    /// Pips' height above her feet while he follows.
+    virtual double _pips_hoehe() { return -128.0; }
+    /// Every physics step, before her own step: the updraft lift. A level that replaces it
+    /// calls this first when it has updrafts.
+    virtual void _physik(double delta);
 
     /// The scene path the level's pages and seeds are saved under.
     std::string _szene() const;
 
+    /// Makes the heroine at start ("--start=X,Y" overrides it), Pips and the camera. Called
+    /// after all building, before `_bedienung_anlegen`.
+    void _figuren_anlegen(Vec2 start);
     /// The last call of every level's set-up: background layers, HUD, settings, the start.
     void _bedienung_anlegen();
 
@@ -207,11 +241,14 @@ class Level : public engine::Node2D {
 
     void ready() override;
     void process(double delta) override;
+    void physics_process(double delta) override;
+    void unhandled_input(engine::InputEvent& event) override;
     void child_entered(engine::Node* child) override;
 
     std::string _stufe;
 
   private:
+    void _pips_folgen(double delta);
     engine::Node2D& _requisiten();
     static engine::TextureRef _samen_bild();
     void _hud_anlegen();

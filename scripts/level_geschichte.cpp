@@ -2,6 +2,12 @@
 
 #include "scripts/level.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "scripts/herzen.h"
+#include "scripts/wimsel.h"
+
 engine::Task<> Level::_run_story(std::function<engine::Task<>()> schritt) {
     _busy = true;
     co_await schritt();
@@ -10,4 +16,33 @@ engine::Task<> Level::_run_story(std::function<engine::Task<>()> schritt) {
 
 bool Level::_once(std::string_view key) {
     return _flags.emplace(key).second;
+}
+
+void Level::_hinfallen() {
+    _wimsel->respawn();
+    if (_schwer()) _herz_weg();
+}
+
+void Level::_getroffen(double von_x) {
+    const double abstand = _wimsel->position().x - von_x;
+    _wimsel->stoss(std::abs(abstand) <= 1 ? -1.0 : std::copysign(1.0, abstand));
+    _herz_weg();
+}
+
+void Level::_herz_weg() {
+    if (finished || _leben <= 0) return;
+    --_leben;
+    if (_herzen) _herzen->set_anzahl(_leben);
+    _unverwundbar = 1.6;
+}
+
+bool Level::_unverwundbar_zaehlen(double delta) {
+    if (_unverwundbar <= 0) return false;
+    _unverwundbar = std::max(0.0, _unverwundbar - delta);
+    const bool an = _unverwundbar > 0;
+    const bool halb = an && static_cast<long>(std::floor(_unverwundbar * 10)) % 2 == 0;
+    engine::Color farbe = _wimsel->modulate();
+    farbe.a = halb ? 0.45f : 1.0f;
+    _wimsel->set_modulate(farbe);
+    return an;
 }

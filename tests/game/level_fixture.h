@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/mixer.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input.h"
 #include "engine/io/paths.h"
@@ -16,8 +15,11 @@
 #include "scripts/ablauf.h"
 #include "scripts/einstellungen.h"
 #include "scripts/level.h"
+#include "scripts/wimsel.h"
 
 namespace level_test {
+
+using engine::Vec2;
 
 /// A level built by the test's own function.
 struct BauLevel : Level {
@@ -27,7 +29,8 @@ struct BauLevel : Level {
     }
 };
 
-/// A real scene tree with the run's objects; every frame is one physics tick.
+/// A real scene tree with the run's objects; every frame is one physics tick. `starte` begins a
+/// new run (a new tree) with the given user arguments.
 class LevelTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -35,29 +38,48 @@ class LevelTest : public ::testing::Test {
         std::filesystem::remove_all(engine::Paths::user_file("einstellungen.cfg"));
     }
 
-    /// Starts the run's objects with these user arguments.
     void starte(std::vector<std::string> args = {}) {
-        tree.set_user_args(std::move(args));
-        engine::PhysicsWorld::of(tree);
-        einstellungen = tree.add_autoload(std::make_unique<Einstellungen>());
-        ablauf = tree.add_autoload(std::make_unique<Ablauf>());
+        einstellungen = nullptr;
+        ablauf = nullptr;
+        lauf_.reset();
+        lauf_ = std::make_unique<engine::SceneTree>();
+        engine::Input::install(*lauf_);
+        engine::PhysicsWorld::of(*lauf_);
+        lauf_->set_user_args(std::move(args));
+        einstellungen = lauf_->add_autoload(std::make_unique<Einstellungen>());
+        ablauf = lauf_->add_autoload(std::make_unique<Ablauf>());
     }
+    engine::SceneTree& tree() {
+        if (!lauf_) starte();
+        return *lauf_;
+    }
+    engine::Input& input() { return engine::Input::install(tree()); }
+
     /// A level scene at `szene` built by `bau`.
     BauLevel* baue(std::function<void(BauLevel&)> bau, std::string szene = "scenes/testbau") {
-        if (!einstellungen) starte();
         auto level = std::make_unique<BauLevel>();
         level->bau = std::move(bau);
-        return static_cast<BauLevel*>(tree.set_scene_now(std::move(level), szene));
+        return static_cast<BauLevel*>(tree().set_scene_now(std::move(level), szene));
+    }
+    /// A flat level with the heroine at start, ready to play.
+    BauLevel* mit_wimsel(Vec2 start = {500, 600}, std::function<void(BauLevel&)> extra = {}) {
+        return baue([start, extra](BauLevel& l) {
+            l.level_end = 5000;
+            l._add_ground(-200, 5200);
+            if (extra) extra(l);
+            l._figuren_anlegen(start);
+            l._bedienung_anlegen();
+        });
     }
     void bild(int n = 1) {
-        for (int i = 0; i < n; ++i) tree.frame(engine::SceneTree::kPhysicsDelta);
+        for (int i = 0; i < n; ++i) tree().frame(engine::SceneTree::kPhysicsDelta);
     }
 
-    engine::SceneTree tree;
-    engine::Input& input = engine::Input::install(tree);
-    engine::Mixer& mixer = engine::Mixer::of(tree);
     Einstellungen* einstellungen = nullptr;
     Ablauf* ablauf = nullptr;
+
+  private:
+    std::unique_ptr<engine::SceneTree> lauf_;
 };
 
 }  // namespace level_test

@@ -34,8 +34,8 @@ TEST_F(LevelHud, CountersAndTheSeedRow) {
     };
     const Case cases[] = {{0, 0, false, "0"}, {2, 0, true, "0"}, {0, 3, true, "3"}};
     for (const Case& c : cases) {
-        if (ablauf) ablauf->samen_gefunden.clear();
-        if (!ablauf) starte();
+        tree();
+        ablauf->samen_gefunden.clear();
         for (int i = 0; i < c.schon_gefunden; ++i) ablauf->samen_dazu("scenes/level03", i);
         BauLevel* l = mit_seiten(c.samen_im_level);
         EXPECT_EQ(l->_seiten_zahl->text(), "0/2");

@@ -49,7 +49,8 @@ TEST_F(LevelSammeln, PickupRadii) {
     const Case cases[] = {{0, true, true},     {54.9, true, true},   {55.0, true, false},
                           {74.9, true, false}, {75.0, false, false}, {75.1, false, false}};
     for (const Case& c : cases) {
-        if (ablauf) ablauf->samen_gefunden.clear();
+        tree();
+        ablauf->samen_gefunden.clear();
         BauLevel* l = mit_allem();
         l->_time = 0.7;
         // Diagonally off, so both coordinates count.
@@ -87,7 +88,7 @@ TEST_F(LevelSammeln, HiddenPagesCannotBePicked) {
     auto level = std::make_unique<VersteckLevel>();
     level->bau = [](BauLevel& b) { b._add_page(SEITE); };
     level->versteckt = true;
-    auto* l = static_cast<VersteckLevel*>(tree.set_scene_now(std::move(level), "scenes/testbau"));
+    auto* l = static_cast<VersteckLevel*>(tree().set_scene_now(std::move(level), "scenes/testbau"));
     l->_seiten_pruefen(seite_bei(*l));
     EXPECT_EQ(l->pages_found, 0);
     EXPECT_FALSE(l->_pages[0].sprite->is_visible());
