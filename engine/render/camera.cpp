@@ -36,6 +36,12 @@ void Camera::enter_tree() {
     SceneCanvas::of(*tree()).add_camera(this);
 }
 
+// A camera looks at its target from the start, also when the tree is paused at once (a start
+// menu over a new scene).
+void Camera::ready() {
+    update(0.0);
+}
+
 void Camera::exit_tree() {
     SceneCanvas::of(*tree()).remove_camera(this);
 }

@@ -63,6 +63,7 @@ class Camera : public Node2D {
 
   protected:
     void enter_tree() override;
+    void ready() override;
     void exit_tree() override;
     void process(double delta) override;
 

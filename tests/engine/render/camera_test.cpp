@@ -35,11 +35,19 @@ TEST_F(CameraTest, FirstCameraIsCurrentAndMakeCurrentSwitches) {
     EXPECT_TRUE(cam_->is_current());
 }
 
+TEST_F(CameraTest, LooksAtItsTargetAtOnceEvenWhenPaused) {
+    tree_.set_paused(true);
+    target_->set_position({1000, 500});
+    auto* second = target_->add_child(std::make_unique<Camera>());
+    step();
+    EXPECT_EQ(second->screen_center(), Vec2(1000, 500));
+}
+
 TEST_F(CameraTest, DragMarginsHoldTheViewUntilTheTargetLeavesThem) {
     cam_->set_drag(true, true);
     cam_->set_drag_margins({.left = 0.1, .top = 0.5, .right = 0.1, .bottom = 0.15});
     target_->set_position({1000, 500});
-    step();
+    cam_->reset_smoothing();  // a jump: no drag from the old place
     EXPECT_EQ(cam_->screen_center(), Vec2(1000, 500));
     target_->set_position({1060, 500});  // within 0.1 x 640
     step();
@@ -63,8 +71,8 @@ TEST_F(CameraTest, SmoothingApproachesAndLimitsHoldAfterZoom) {
     limits.bottom = 720.0;
     cam_->set_limits(limits);
     target_->set_position({2000, 360});
-    step();
-    EXPECT_EQ(cam_->screen_center(), Vec2(2000, 360));  // a new camera starts where it looks
+    cam_->reset_smoothing();
+    EXPECT_EQ(cam_->screen_center(), Vec2(2000, 360));
     target_->set_position({2100, 360});
     step();
     double x1 = cam_->screen_center().x;
