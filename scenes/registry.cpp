@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "scenes/platzhalter.h"
+#include "tests/game/testlevel.h"
 
 namespace {
 
@@ -37,4 +38,6 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level18", szene<Platzhalter>());
     r.add("scenes/level19", szene<Platzhalter>());
     r.add("scenes/abspann", szene<Platzhalter>());
+    // No station: the test bot's own level, which CI runs with "--autotest".
+    r.add("tests/testlevel", szene<TestLevel>());
 }

@@ -13,6 +13,7 @@
 #include "scripts/figur.h"
 #include "scripts/gelaende.h"
 #include "scripts/wimsel.h"
+#include "tools/autotest.h"
 
 Level::Level() : engine::Node2D("Level") {}
 
@@ -122,6 +123,16 @@ void Level::_bedienung_anlegen() {
     _hud_anlegen();
     Einstellungen::get().geaendert.connect(*this, [this] { _einstellungen_anwenden(); });
     _einstellungen_anwenden();
+    if (tree()->has_user_arg("--autotest") && _wimsel) {
+        auto bot = std::make_unique<Autotest>();
+        bot->setup(this, _wimsel);
+        add_child(std::move(bot));
+    }
+    _starten();
+}
+
+engine::Task<> Level::_starten() {
+    co_await _intro();
 }
 
 void Level::_einstellungen_anwenden() {

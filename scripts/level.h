@@ -31,6 +31,18 @@ class Particles;
 class TextItem;
 }  // namespace engine
 
+/// A place where the test bot makes her jump: once she reaches x it holds `aktion` for
+/// `sekunden` (a plain x is a full jump).
+struct Sprung {
+    double x = 0.0;
+    double sekunden = 0.45;
+    std::string aktion = "springen";
+
+    Sprung(double x_) : x(x_) {}
+    Sprung(double x_, double s) : x(x_), sekunden(s) {}
+    Sprung(double x_, double s, std::string a) : x(x_), sekunden(s), aktion(std::move(a)) {}
+};
+
 /// The base of the root of every level scene. A level derives from it, builds itself in
 /// `_aufbau` with the building operations below and ends its set-up with `_figuren_anlegen` and
 /// `_bedienung_anlegen`; from then on the level runs the frame loop and calls the hooks.
@@ -198,6 +210,12 @@ class Level : public engine::Node2D {
 
     /// Refreshes the page counter and the seed row.
     void _update_hud();
+    /// Shows the end card with its text. With weiter it keeps her frozen, waits 0.8 s, then
+    /// until "weiter" or "springen" is pressed, and enters the next station; under "--autotest"
+    /// it returns after the 0.8 s and one more frame.
+    engine::Task<> _show_end_card(std::string text, bool weiter = false);
+    /// The end card's 0.8 s have passed (the test bot waits for it).
+    bool _endkarte_bereit = false;
 
     /// Respawns her; on "schwer" it costs a heart. Levels that extend it call this first.
     virtual void _hinfallen();
@@ -219,6 +237,10 @@ class Level : public engine::Node2D {
     virtual void _update_gegner(double /*delta*/) {}
     /// True hides the page at x and makes it uncollectable in that frame.
     virtual bool _seite_versteckt(double /*x*/) { return false; }
+    /// The level's opening, once when it starts; not awaited.
+    virtual engine::Task<> _intro() { co_return; }
+    /// For the test bot only: where it makes her jump, in order.
+    virtual std::vector<Sprung> autotest_spruenge() { return {}; }
     /// Pips' height above her feet while he follows.
     virtual double _pips_hoehe() { return -128.0; }
     /// Every physics step, before her own step: the updraft lift. A level that replaces it
@@ -248,6 +270,8 @@ class Level : public engine::Node2D {
     std::string _stufe;
 
   private:
+    /// Starts the level: the opening follows the start menu.
+    engine::Task<> _starten();
     void _pips_folgen(double delta);
     engine::Node2D& _requisiten();
     static engine::TextureRef _samen_bild();

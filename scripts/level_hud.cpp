@@ -1,8 +1,12 @@
-// The level's HUD: the page counter, the seed row, the hearts and the key hint.
+// The level's HUD (the page counter, the seed row, the hearts and the key hint) and its end card.
 
 #include <algorithm>
 #include <string>
 
+#include "engine/core/scene_tree.h"
+#include "engine/core/waits.h"
+#include "engine/input/input.h"
+#include "engine/render/canvas.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/text_item.h"
 #include "scripts/ablauf.h"
@@ -10,6 +14,7 @@
 #include "scripts/herzen.h"
 #include "scripts/level.h"
 #include "scripts/ui.h"
+#include "scripts/wimsel.h"
 
 using engine::Vec2;
 
@@ -17,6 +22,23 @@ namespace {
 
 // Below the dialog box (10), above the world.
 constexpr int HUD_EBENE = 1;
+constexpr int ENDKARTE_EBENE = 2;
+// The end card waits this long before it takes a confirmation.
+constexpr double ENDKARTE_SPERRE = 0.8;
+
+// The framed card of the end card, from its top-left corner.
+class Karte : public engine::Node2D {
+  public:
+    explicit Karte(Vec2 groesse) : Node2D("Endkarte"), groesse_(groesse) {}
+    void draw(engine::Canvas& canvas) override {
+        engine::TextureRef rahmen = engine::Texture::load("assets/ui/rahmen.png");
+        canvas.draw_nine_patch(rahmen, {{0, 0}, groesse_}, {{0, 0}, rahmen->size()},
+                               {64, 64, 64, 64});
+    }
+
+  private:
+    Vec2 groesse_;
+};
 
 // The picture fitted into the box with its aspect kept, centred.
 std::unique_ptr<engine::Sprite> eingepasst(engine::TextureRef bild, engine::Rect2 box) {
@@ -91,4 +113,37 @@ void Level::_update_hud() {
     const int alle = Ablauf::get().samen();
     _samen_text->set_text(std::to_string(alle));
     _samen_reihe->set_visible(!_samen.empty() || alle > 0);
+}
+
+engine::Task<> Level::_show_end_card(std::string text, bool weiter) {
+    auto ebene = std::make_unique<engine::CanvasLayer>(ENDKARTE_EBENE);
+    ebene->set_name("Endkarte");
+    auto schrift = beschriftung(30, 0, {.align = engine::HAlign::Center});
+    schrift->set_text(std::move(text));
+    const Vec2 innen = schrift->size();
+    const Vec2 groesse{std::max(600.0, innen.x + 2.0 * Ui::RAHMEN_SEITE),
+                       std::max(300.0, innen.y + 2.0 * Ui::RAHMEN_OBEN)};
+    auto karte = std::make_unique<Karte>(groesse);
+    karte->set_position((Vec2{1280, 720} - groesse) / 2);
+    schrift->set_position((groesse - innen) / 2);
+    karte->add_child(std::move(schrift));
+    ebene->add_child(std::move(karte));
+    add_child(std::move(ebene));
+    if (!weiter) co_return;
+
+    // She stays where she is until the card is confirmed, so the confirming press is no jump.
+    if (_wimsel) _wimsel->frozen = true;
+    co_await engine::seconds(ENDKARTE_SPERRE);
+    _endkarte_bereit = true;
+    if (tree()->has_user_arg("--autotest")) {
+        co_await engine::next_frame();
+        co_return;
+    }
+    const engine::Input& input = engine::Input::of(*this);
+    while (true) {
+        co_await engine::next_frame();
+        if (input.is_action_just_pressed("weiter") || input.is_action_just_pressed("springen"))
+            break;
+    }
+    Ablauf::get().weiter();
 }

@@ -55,7 +55,7 @@ TEST_F(LevelGeschichte, GraceTimeBlinks) {
         float alpha;
     };
     // From 1.6: tenths left 15 (odd), 14 (even), ...; at the end she is whole again.
-    const Case cases[] = {{0.05, true, 1.0f}, {0.1, true, 0.45f},  {0.1, true, 1.0f},
+    const Case cases[] = {{0.05, true, 1.0f}, {0.1, true, 0.45f}, {0.1, true, 1.0f},
                           {0.9, true, 0.45f}, {0.5, false, 1.0f}, {0.1, false, 1.0f}};
     for (const Case& c : cases) {
         EXPECT_EQ(l->_unverwundbar_zaehlen(c.delta), c.an) << l->_unverwundbar;
