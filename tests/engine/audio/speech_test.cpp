@@ -85,8 +85,10 @@ TEST(Speech, SpeaksAGermanSentenceThroughMasterAndStopsAtOnce) {
 
 TEST(Speech, MasterMuteSilencesSpeechAndItEndsByItself) {
     SpeechRig rig;
-    ASSERT_TRUE(rig.speech.speak("Ja.", rig.voice));
+    // A volume change glides over one block; let the mute settle before anything is spoken.
     rig.mixer.set_bus_mute(Mixer::kMaster, true);
+    rig.tree.frame(test::kFrame);
+    ASSERT_TRUE(rig.speech.speak("Ja.", rig.voice));
     bool quiet = true;
     EXPECT_TRUE(rig.frames_until([&] {
         quiet = quiet && !heard_anything(rig.mixer);
