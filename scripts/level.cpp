@@ -132,7 +132,8 @@ void Level::_bedienung_anlegen() {
 }
 
 engine::Task<> Level::_starten() {
-    co_await _intro();
+    _intro();
+    co_return;
 }
 
 void Level::_einstellungen_anwenden() {

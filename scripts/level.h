@@ -207,6 +207,8 @@ class Level : public engine::Node2D {
     engine::Task<> _run_story(std::function<engine::Task<>()> schritt);
     /// True the first time a key is asked in this run of the level.
     bool _once(std::string_view key);
+    /// She stands on the ground (not on a platform) less than reach from x.
+    bool _on_ground_near(double x, double reach) const;
 
     /// Refreshes the page counter and the seed row.
     void _update_hud();

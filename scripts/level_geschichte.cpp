@@ -18,6 +18,11 @@ bool Level::_once(std::string_view key) {
     return _flags.emplace(key).second;
 }
 
+bool Level::_on_ground_near(double x, double reach) const {
+    return _wimsel && _wimsel->is_on_floor() && std::abs(_wimsel->position().x - x) < reach &&
+           _wimsel->position().y > GROUND_Y - 5;
+}
+
 void Level::_hinfallen() {
     _wimsel->respawn();
     if (_schwer()) _herz_weg();

@@ -74,3 +74,22 @@ TEST_F(LevelGeschichte, AHitPushesHerAway) {
         EXPECT_EQ(l->_leben, 2) << abstand;
     }
 }
+
+TEST_F(LevelGeschichte, OnTheGroundNear) {
+    BauLevel* l = mit_wimsel({1000, 600}, [](BauLevel& b) { b._box(1900, 400, 2100, 500); });
+    bild(30);
+    struct Case {
+        double x, reach;
+        bool nah;
+    };
+    const Case cases[] = {
+        {1000, 1, true}, {1100, 101, true}, {1100, 100, false}, {900, 100.5, true}};
+    for (const Case& c : cases) EXPECT_EQ(l->_on_ground_near(c.x, c.reach), c.nah) << c.x;
+    l->_wimsel->set_position({2000, 400});  // on the block, not the ground
+    bild(30);
+    EXPECT_TRUE(l->_wimsel->is_on_floor());
+    EXPECT_FALSE(l->_on_ground_near(2000, 500));
+    l->_wimsel->set_position({1000, 300});  // in the air
+    bild();
+    EXPECT_FALSE(l->_on_ground_near(1000, 500));
+}
