@@ -5,6 +5,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/input/sdl_input.h"
 #include "engine/io/args.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/renderer.h"
 #include "scenes/registry.h"
 #include "scripts/ablauf.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     engine::install_audio(tree);
     engine::install_input(app);
     engine::install_renderer(app);
+    engine::PhysicsWorld::of(tree);
 
     // The objects that live for the whole run, in this order, before the first scene.
     tree.add_autoload(std::make_unique<Einstellungen>());

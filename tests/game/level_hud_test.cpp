@@ -76,3 +76,49 @@ TEST_F(LevelHud, HeartsOnlyOnTheDifficultyTheLevelWasBuiltWith) {
     EXPECT_FALSE(l->_schwer());
     EXPECT_EQ(l->_herzen, nullptr);
 }
+
+TEST_F(LevelHud, EndCardTakesAConfirmationOnlyAfterItsGate) {
+    struct Case {
+        const char* aktion;
+        double nach;  // seconds after the card appears
+        bool weiter;
+    };
+    const Case cases[] = {{"weiter", 0.5, false}, {"weiter", 0.9, true}, {"springen", 0.9, true}};
+    for (const Case& c : cases) {
+        starte();
+        tree().registry().add("scenes/geschichte", [] { return std::make_unique<engine::Node>(); });
+        // As level 02 the next station is the story after it.
+        BauLevel* l = baue(
+            [](BauLevel& b) {
+                b._add_ground(-200, 3000);
+                b._figuren_anlegen({500, 600});
+                b._bedienung_anlegen();
+            },
+            "scenes/level02");
+        l->_show_end_card("Geschafft!", true);
+        EXPECT_TRUE(l->_wimsel->frozen);
+        bild(static_cast<int>(c.nach * 60));
+        input().action_press(c.aktion);
+        bild(2);
+        input().action_release(c.aktion);
+        EXPECT_EQ(tree().current_scene_path() == "scenes/geschichte", c.weiter)
+            << c.aktion << " " << c.nach;
+        if (!c.weiter) {
+            // A later press still goes on, and she stayed frozen all along.
+            EXPECT_TRUE(l->_wimsel->frozen);
+            bild(30);
+            input().action_press(c.aktion);
+            bild(2);
+            EXPECT_EQ(tree().current_scene_path(), "scenes/geschichte");
+        }
+    }
+}
+
+TEST_F(LevelHud, EndCardWithoutWeiterOnlyShows) {
+    BauLevel* l = mit_wimsel({500, 600});
+    l->_show_end_card("Geschafft!\n\nZeile zwei");
+    EXPECT_FALSE(l->_wimsel->frozen);
+    bild(120);
+    EXPECT_FALSE(l->_endkarte_bereit);
+    EXPECT_NE(l->find_child("Endkarte"), nullptr);
+}

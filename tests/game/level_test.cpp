@@ -149,3 +149,21 @@ TEST_F(LevelLeben, TheUpdraftLiftsHerBeforeHerStep) {
     EXPECT_GT(l->_wimsel->position().y, 60);
     EXPECT_LT(l->_wimsel->position().y, 260);
 }
+
+TEST_F(LevelLeben, TheDifficultyIsTheOneTheLevelWasBuiltWith) {
+    starte({"--stufe=schwer"});
+    BauLevel* l = mit_wimsel();
+    EXPECT_DOUBLE_EQ(l->_wimsel->coyote_time, 0.1);
+    EXPECT_DOUBLE_EQ(l->_wimsel->jump_buffer, 0.1);
+    einstellungen->setze("stufe", "leicht");
+    EXPECT_EQ(l->stufe(), "schwer");
+    EXPECT_DOUBLE_EQ(l->_wimsel->coyote_time, 0.1);
+    l->_wimsel->set_position({500, 900});
+    bild();
+    EXPECT_EQ(l->_leben, 2) << "hearts still count in this build";
+
+    l = mit_wimsel();
+    EXPECT_EQ(l->stufe(), "leicht");
+    EXPECT_DOUBLE_EQ(l->_wimsel->coyote_time, 0.17);
+    EXPECT_DOUBLE_EQ(l->_wimsel->jump_buffer, 0.16);
+}
