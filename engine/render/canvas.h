@@ -34,6 +34,24 @@ enum class AspectMode {
     Cover,    ///< rectangle covered, aspect kept, centred, the picture cut at two edges
 };
 
+/// Corner radii of a rounded rectangle.
+struct CornerRadii {
+    double top_left = 0.0;
+    double top_right = 0.0;
+    double bottom_right = 0.0;
+    double bottom_left = 0.0;
+    static constexpr CornerRadii all(double r) { return {r, r, r, r}; }
+};
+
+/// Widths of the four sides of a rectangle's border.
+struct SideWidths {
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+    static constexpr SideWidths all(double w) { return {w, w, w, w}; }
+};
+
 /// How a stroke's corners and ends look.
 enum class LineJoint { Sharp, Round };
 enum class LineCap { None, Round };
@@ -129,6 +147,18 @@ class Canvas {
     void draw_rect_outline(const Rect2& rect, Color color, double width = 1.0);
     /// A rounded panel with fill, border and shadow.
     void draw_box(const Rect2& rect, const BoxStyle& style);
+    /// A filled rectangle with rounded corners; radii too large for the rectangle shrink in
+    /// proportion. `antialiased` gives it a soft 1-pixel edge.
+    void draw_rounded_rect(const Rect2& rect, const CornerRadii& radii, Color color,
+                           bool antialiased = true);
+    /// The border of a rounded rectangle, inside its edges, each side as wide as given (inner
+    /// corners follow the outer ones).
+    void draw_rounded_border(const Rect2& rect, const CornerRadii& radii, const SideWidths& widths,
+                             Color color, bool antialiased = true);
+    /// A soft shadow of a rounded rectangle: the colour fades out from `softness` / 2 inside
+    /// the edge to `softness` outside it.
+    void draw_rounded_shadow(const Rect2& rect, const CornerRadii& radii, double softness,
+                             Color color);
     /// A filled disc with a soft edge.
     void draw_circle(Vec2 center, double radius, Color color);
     /// An arc of a circle from angle `from` to `to` (radians, clockwise on screen).
