@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/node.h"
 #include "engine/math/color.h"
+#include "engine/math/rect2.h"
 #include "engine/math/transform2d.h"
 
 namespace engine {
@@ -49,6 +51,12 @@ class CanvasItem : public Node {
     bool is_drawn_behind_parent() const { return behind_parent_; }
     void set_draw_behind_parent(bool behind) { behind_parent_ = behind; }
 
+    /// Limits the drawing of the item's descendants to a rectangle in the item's own space
+    /// (nested limits intersect; the screen box of a rotated rectangle is used). The item's own
+    /// drawing is not limited. Nothing is limited by default.
+    void set_children_clip(std::optional<Rect2> rect) { children_clip_ = rect; }
+    const std::optional<Rect2>& children_clip() const { return children_clip_; }
+
     /// The transform from this item's space to its parent item's space.
     virtual Transform2D local_transform() const { return {}; }
     /// The transform from this item's space to its layer's (or the world's) space.
@@ -76,6 +84,7 @@ class CanvasItem : public Node {
     friend struct detail::CanvasItemAccess;
     std::unique_ptr<Canvas, detail::CanvasDeleter> canvas_;
     std::shared_ptr<Material> material_;
+    std::optional<Rect2> children_clip_;
     Color modulate_{1, 1, 1, 1};
     Color self_modulate_{1, 1, 1, 1};
     int z_index_ = 0;

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -106,13 +107,13 @@ void Painter::walk(Node& node, const Ctx& ctx) {
     if (auto* cl = dynamic_cast<CanvasLayer*>(&node)) {
         if (!cl->is_visible()) return;
         Layer& layer = new_layer(cl->layer(), false, cl->transform());
-        Ctx inner{&layer, {}, kWhite, 0, &identity_prefix_};
+        Ctx inner{&layer, {}, kWhite, 0, &identity_prefix_, -1};
         for (auto& child : node.children()) walk(*child, inner);
         return;
     }
     auto* item = dynamic_cast<CanvasItem*>(&node);
     if (!item) {
-        Ctx reset{ctx.layer, {}, kWhite, 0, &identity_prefix_};
+        Ctx reset{ctx.layer, {}, kWhite, 0, &identity_prefix_, -1};
         for (auto& child : node.children()) walk(*child, reset);
         return;
     }
@@ -139,25 +140,42 @@ void Painter::walk(Node& node, const Ctx& ctx) {
     const Canvas& canvas = CanvasItemAccess::refreshed_canvas(*item);
     if (!canvas.empty()) {
         bool layer_space = item->draws_in_layer_space();
-        ctx.layer->items.push_back({item, &canvas, layer_space ? Transform2D{} : c.xf,
-                                    c.modulate * item->self_modulate(), c.z,
-                                    layer_space ? &identity_prefix_ : c.prefixes});
+        ctx.layer->items.push_back(
+            {item, &canvas, layer_space ? Transform2D{} : c.xf, c.modulate * item->self_modulate(),
+             c.z, layer_space ? &identity_prefix_ : c.prefixes, BlendMode::Mix, ctx.clip});
     }
+    if (const auto& clip = item->children_clip()) c.clip = push_clip(c, *clip);
     for (auto& child : node.children()) {
         auto* ci = dynamic_cast<CanvasItem*>(child.get());
         if (!(ci && ci->is_drawn_behind_parent())) walk(*child, c);
     }
 }
 
-int Painter::slot_for(const Material* material, BlendMode blend, Slot s, Vec2 texture_size) {
+int Painter::push_clip(const Ctx& ctx, const Rect2& local) {
+    Rect2 r = ctx.xf.apply(local);
+    if (ctx.clip >= 0) {
+        const Rect2& outer = clips_[ctx.clip];
+        Vec2 a{std::max(r.left(), outer.left()), std::max(r.top(), outer.top())};
+        Vec2 b{std::min(r.right(), outer.right()), std::min(r.bottom(), outer.bottom())};
+        r = {a, Vec2{std::max(b.x - a.x, 0.0), std::max(b.y - a.y, 0.0)}};
+    }
+    clips_.push_back(r);
+    return static_cast<int>(clips_.size()) - 1;
+}
+
+int Painter::slot_for(const Material* material, BlendMode blend, int clip, Slot s,
+                      Vec2 texture_size) {
     auto start_op = [&] {
         Op op;
         op.material = material;
         op.blend = blend;
+        op.clip = clip;
         op.first = static_cast<uint32_t>(indices_.size());
         ops_.push_back(op);
     };
-    if (ops_.empty() || ops_.back().material != material || ops_.back().blend != blend) start_op();
+    if (ops_.empty() || ops_.back().material != material || ops_.back().blend != blend ||
+        ops_.back().clip != clip)
+        start_op();
     if (s.texture == 0) return -1;
     Op* op = &ops_.back();
     for (int i = 0; i < op->slot_count; ++i)
@@ -192,7 +210,7 @@ void Painter::emit_command(const DrawItem& d, const Transform2D& m, const Canvas
     } else if (material) {
         slot = {white_, sampler_for(0, 0, false)};
     }
-    int s = slot_for(material, blend, slot, size);
+    int s = slot_for(material, blend, d.clip, slot, size);
     const Canvas& canvas = *d.canvas;
     const auto& src_v = canvas.vertices();
     const auto& src_i = canvas.indices();
@@ -357,6 +375,36 @@ void Painter::set_uniform(int loc, std::string_view type, const Material::Value&
     }
 }
 
+// Clips become scissor boxes in the target's pixels (GL counts rows from the bottom), inside
+// the target and whatever scissor box the layer began with.
+void Painter::apply_clip(int clip, const Layer& layer, const PaintTarget& target) {
+    if (clip == applied_clip_) return;
+    applied_clip_ = clip;
+    if (clip < 0) {
+        if (!outer_scissor_) glDisable(GL_SCISSOR_TEST);
+        glScissor(outer_box_[0], outer_box_[1], outer_box_[2], outer_box_[3]);
+        return;
+    }
+    Rect2 v = layer.to_view.apply(clips_[clip]);
+    const Rect2& vp = target.viewport;
+    double sx = vp.size.x / target.view_size.x, sy = vp.size.y / target.view_size.y;
+    double x0 = std::max(vp.left() + v.left() * sx, vp.left());
+    double x1 = std::min(vp.left() + v.right() * sx, vp.right());
+    double y0 = std::max(vp.top() + (target.view_size.y - v.bottom()) * sy, vp.top());
+    double y1 = std::min(vp.top() + (target.view_size.y - v.top()) * sy, vp.bottom());
+    if (outer_scissor_) {
+        x0 = std::max(x0, static_cast<double>(outer_box_[0]));
+        y0 = std::max(y0, static_cast<double>(outer_box_[1]));
+        x1 = std::min(x1, static_cast<double>(outer_box_[0] + outer_box_[2]));
+        y1 = std::min(y1, static_cast<double>(outer_box_[1] + outer_box_[3]));
+    }
+    int ix = static_cast<int>(std::lround(x0)), iy = static_cast<int>(std::lround(y0));
+    int w = std::max(0, static_cast<int>(std::lround(x1)) - ix);
+    int h = std::max(0, static_cast<int>(std::lround(y1)) - iy);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(ix, iy, w, h);
+}
+
 void Painter::draw_layer(Layer& layer, const PaintTarget& target, Color tint, double time,
                          RenderStats& stats) {
     std::stable_sort(layer.items.begin(), layer.items.end(),
@@ -378,15 +426,23 @@ void Painter::draw_layer(Layer& layer, const PaintTarget& target, Color tint, do
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)), indices_.data(),
                  GL_STREAM_DRAW);
+    bool clipped = std::any_of(ops_.begin(), ops_.end(), [](const Op& op) { return op.clip >= 0; });
+    if (clipped) {
+        outer_scissor_ = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+        glGetIntegerv(GL_SCISSOR_BOX, outer_box_);
+        applied_clip_ = -1;
+    }
     for (const Op& op : ops_) {
         if (op.count == 0) continue;
         use_program(op, layer, target, tint, time);
         set_blend(op.blend);
+        if (clipped) apply_clip(op.clip, layer, target);
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(op.count), GL_UNSIGNED_INT,
             reinterpret_cast<void*>(static_cast<uintptr_t>(op.first) * sizeof(uint32_t)));
         ++stats.draw_calls;
     }
+    if (clipped) apply_clip(-1, layer, target);
     stats.vertices += static_cast<int>(vertices_.size());
 }
 
@@ -395,6 +451,7 @@ void Painter::paint(Node& root, const PaintTarget& target, const SceneCanvas* sc
     atlas_.repack_if_full();
     layers_.clear();
     prefix_store_.clear();
+    clips_.clear();
     layer_seq_ = 0;
     scene_ = scene;
     world_view_ = scene ? scene->world_to_view() : Transform2D{};
@@ -402,7 +459,7 @@ void Painter::paint(Node& root, const PaintTarget& target, const SceneCanvas* sc
     camera_center_ = cam ? cam->screen_center() : target.view_size * 0.5;
 
     Layer& world = new_layer(0, true, world_view_);
-    walk(root, Ctx{&world, {}, kWhite, 0, &identity_prefix_});
+    walk(root, Ctx{&world, {}, kWhite, 0, &identity_prefix_, -1});
 
     std::vector<Layer*> order;
     for (auto& l : layers_) order.push_back(&l);

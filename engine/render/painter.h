@@ -56,6 +56,7 @@ class Painter {
         int z;
         const std::vector<Transform2D>* prefixes;
         BlendMode blend = BlendMode::Mix;  // for items without a node
+        int clip = -1;                     // index into clips_, or -1
     };
     struct Layer {
         int layer;
@@ -70,6 +71,7 @@ class Painter {
         Color modulate;
         int z;
         const std::vector<Transform2D>* prefixes;
+        int clip;
     };
     struct Slot {
         unsigned texture;
@@ -81,6 +83,7 @@ class Painter {
         Slot slots[kTextureSlots] = {};
         int slot_count = 0;
         Vec2 texture_size{1, 1};  // for canvas shaders
+        int clip = -1;
         uint32_t first = 0;
         uint32_t count = 0;
     };
@@ -95,7 +98,10 @@ class Painter {
                       const Material* material, BlendMode blend);
     void draw_layer(Layer& layer, const PaintTarget& target, Color tint, double time,
                     RenderStats& stats);
-    int slot_for(const Material* material, BlendMode blend, Slot s, Vec2 texture_size);
+    int slot_for(const Material* material, BlendMode blend, int clip, Slot s, Vec2 texture_size);
+    int push_clip(const Ctx& ctx, const Rect2& local);
+    /// Sets the scissor box for an op's clip; -1 puts back the box the layer began with.
+    void apply_clip(int clip, const Layer& layer, const PaintTarget& target);
     void use_program(const Op& op, const Layer& layer, const PaintTarget& target, Color tint,
                      double time);
     GlProgram* program_for(const Material* material);
@@ -113,6 +119,10 @@ class Painter {
     std::deque<Layer> layers_;
     std::deque<std::vector<Transform2D>> prefix_store_;
     std::vector<Transform2D> identity_prefix_{Transform2D{}};
+    std::vector<Rect2> clips_;  // in layer space
+    int applied_clip_ = -1;
+    bool outer_scissor_ = false;  // the scissor state the layer began with
+    int outer_box_[4] = {};
     const SceneCanvas* scene_ = nullptr;
     Transform2D world_view_;
     Vec2 camera_center_;
