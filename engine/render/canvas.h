@@ -43,13 +43,22 @@ struct CornerRadii {
     static constexpr CornerRadii all(double r) { return {r, r, r, r}; }
 };
 
-/// Widths of the four sides of a rectangle's border.
-struct SideWidths {
+/// Space on the four sides of a rectangle (border widths, margins).
+struct Margins {
     double left = 0.0;
     double top = 0.0;
     double right = 0.0;
     double bottom = 0.0;
-    static constexpr SideWidths all(double w) { return {w, w, w, w}; }
+    static constexpr Margins all(double v) { return {v, v, v, v}; }
+    constexpr Vec2 size() const { return {left + right, top + bottom}; }
+    /// The rectangle with these margins taken off (grown for negative margins).
+    constexpr Rect2 shrink(const Rect2& r) const {
+        return {r.position + Vec2{left, top}, r.size - size()};
+    }
+    constexpr Rect2 grow(const Rect2& r) const {
+        return {r.position - Vec2{left, top}, r.size + size()};
+    }
+    constexpr bool operator==(const Margins&) const = default;
 };
 
 /// How a stroke's corners and ends look.
@@ -71,9 +80,7 @@ struct BoxStyle {
 };
 
 /// Widths of the fixed borders of a nine-patch, in texture pixels.
-struct NinePatchMargins {
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
+using NinePatchMargins = Margins;
 
 /// A textured rectangle: where it goes and which part of the texture it shows (in texture
 /// pixels). Text arrives as runs of these from the glyph atlas.
@@ -153,7 +160,7 @@ class Canvas {
                            bool antialiased = true);
     /// The border of a rounded rectangle, inside its edges, each side as wide as given (inner
     /// corners follow the outer ones).
-    void draw_rounded_border(const Rect2& rect, const CornerRadii& radii, const SideWidths& widths,
+    void draw_rounded_border(const Rect2& rect, const CornerRadii& radii, const Margins& widths,
                              Color color, bool antialiased = true);
     /// A soft shadow of a rounded rectangle: the colour fades out from `softness` / 2 inside
     /// the edge to `softness` outside it.

@@ -160,8 +160,8 @@ void Canvas::draw_rounded_rect(const Rect2& rect, const CornerRadii& radii, Colo
     p.strip(in, color, kOpaque, out, color, kClear);
 }
 
-void Canvas::draw_rounded_border(const Rect2& rect, const CornerRadii& radii,
-                                 const SideWidths& widths, Color color, bool antialiased) {
+void Canvas::draw_rounded_border(const Rect2& rect, const CornerRadii& radii, const Margins& widths,
+                                 Color color, bool antialiased) {
     if (!usable(rect, "rounded border")) return;
     double l = non_negative(widths.left), t = non_negative(widths.top);
     double r = non_negative(widths.right), b = non_negative(widths.bottom);

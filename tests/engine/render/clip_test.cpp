@@ -1,26 +1,9 @@
-#include <functional>
-
-#include "engine/render/canvas.h"
-#include "engine/render/node2d.h"
 #include "render_fixture.h"
 
 namespace engine::test {
 namespace {
 
 constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kBlack{0, 0, 0, 1};
-
-class Drawing : public Node2D {
-  public:
-    explicit Drawing(std::function<void(Canvas&)> fn) : fn_(std::move(fn)) {}
-    void draw(Canvas& c) override { fn_(c); }
-
-  private:
-    std::function<void(Canvas&)> fn_;
-};
-
-std::unique_ptr<Drawing> drawing(std::function<void(Canvas&)> fn) {
-    return std::make_unique<Drawing>(std::move(fn));
-}
 
 TEST_F(RenderTest, ChildrenClipLimitsDescendantsNotTheItemItself) {
     auto* parent = add(drawing([](Canvas& c) { c.draw_rect({-20, -20, 10, 10}, kBlue); }));

@@ -5,12 +5,15 @@
 #include <link.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/app/app.h"
 #include "engine/core/node.h"
+#include "engine/render/canvas.h"
 #include "engine/render/image.h"
+#include "engine/render/node2d.h"
 #include "engine/render/renderer.h"
 
 namespace engine::test {
@@ -57,6 +60,20 @@ class RenderTest : public ::testing::Test {
     std::unique_ptr<App> app_;
     Node* root_ = nullptr;
 };
+
+/// An item that draws whatever the test gives it.
+class Drawing : public Node2D {
+  public:
+    explicit Drawing(std::function<void(Canvas&)> fn) : fn_(std::move(fn)) {}
+    void draw(Canvas& c) override { fn_(c); }
+
+  private:
+    std::function<void(Canvas&)> fn_;
+};
+
+inline std::unique_ptr<Drawing> drawing(std::function<void(Canvas&)> fn) {
+    return std::make_unique<Drawing>(std::move(fn));
+}
 
 /// Whether two colours match within `tol` per channel (0..1).
 inline ::testing::AssertionResult near_color(Color got, Color want, float tol = 0.03f) {

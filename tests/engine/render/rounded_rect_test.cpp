@@ -1,7 +1,3 @@
-#include <functional>
-
-#include "engine/render/canvas.h"
-#include "engine/render/node2d.h"
 #include "engine/render/scene_canvas.h"
 #include "render_fixture.h"
 
@@ -9,19 +5,6 @@ namespace engine::test {
 namespace {
 
 constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kBlack{0, 0, 0, 1};
-
-class Drawing : public Node2D {
-  public:
-    explicit Drawing(std::function<void(Canvas&)> fn) : fn_(std::move(fn)) {}
-    void draw(Canvas& c) override { fn_(c); }
-
-  private:
-    std::function<void(Canvas&)> fn_;
-};
-
-std::unique_ptr<Drawing> drawing(std::function<void(Canvas&)> fn) {
-    return std::make_unique<Drawing>(std::move(fn));
-}
 
 TEST_F(RenderTest, RoundedRectCutsOnlyItsRoundCornersWithSoftEdges) {
     add(drawing([](Canvas& c) {
