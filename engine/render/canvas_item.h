@@ -29,9 +29,13 @@ class CanvasItem : public Node {
     ~CanvasItem() override;
 
     bool is_visible() const { return visible_; }
-    void set_visible(bool v) { visible_ = v; }
-    void show() { visible_ = true; }
-    void hide() { visible_ = false; }
+    void set_visible(bool v) {
+        if (visible_ == v) return;
+        visible_ = v;
+        visibility_changed();
+    }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
     /// Visible itself and through every canvas-item ancestor.
     bool is_visible_in_tree() const;
 
@@ -79,6 +83,10 @@ class CanvasItem : public Node {
     /// The canvas shader (with its parameter values) this item draws with; null draws plainly.
     const std::shared_ptr<Material>& material() const { return material_; }
     void set_material(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
+  protected:
+    /// Called after the item's own visibility changed.
+    virtual void visibility_changed() {}
 
   private:
     friend struct detail::CanvasItemAccess;
