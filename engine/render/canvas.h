@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -72,11 +73,15 @@ struct BoxStyle {
     double radius = 0.0;
     double border_width = 0.0;
     Color border_color{0, 0, 0, 1};
-    /// How far the shadow's soft edge reaches (centred on the shadow's outline).
+    /// The shadow's softness: it fades from half of this inside its outline to this outside.
     double shadow_size = 0.0;
-    Vec2 shadow_offset;
+    Vec2 shadow_offset{};
     Color shadow_color{0, 0, 0, 0};
     bool antialiased = true;
+    /// A radius per corner, in place of `radius`.
+    std::optional<CornerRadii> corner_radii{};
+    /// A border width per side, in place of `border_width`.
+    std::optional<Margins> border_widths{};
 };
 
 /// Widths of the fixed borders of a nine-patch, in texture pixels.
