@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/render/image.h"
+#include "engine/ui/style_box.h"
+#include "engine/ui/theme.h"
 
 using engine::Rect2;
 using engine::Texture;
@@ -87,6 +89,82 @@ engine::Font Ui::textschrift(bool fett) {
     static const engine::Font normal = engine::Font::load("fonts/Andika-Regular.ttf");
     static const engine::Font dick = engine::Font::load("fonts/Andika-Bold.ttf");
     return fett ? dick : normal;
+}
+
+std::shared_ptr<engine::StyleBox> Ui::rahmen(int rund) {
+    constexpr std::string_view bild = "assets/ui/rahmen.png";
+    if (Texture::exists(bild)) {
+        engine::TextureStyle s;
+        s.texture = Texture::load(bild);
+        s.patch = engine::Margins::all(64);
+        auto rahmen = std::make_shared<engine::StyleBoxTexture>(s);
+        rahmen->set_content_margins({RAHMEN_SEITE, RAHMEN_OBEN, RAHMEN_SEITE, RAHMEN_OBEN});
+        return rahmen;
+    }
+    engine::FlatStyle s;
+    s.fill = PAPIER;
+    s.border = engine::Margins::all(6);
+    s.border_color = HOLZ;
+    s.radius = engine::CornerRadii::all(rund);
+    s.shadow_color = engine::Color(0.2f, 0.1f, 0.0f, 0.28f);
+    s.shadow_size = 10;
+    s.shadow_offset = {0, 5};
+    s.antialiased = true;
+    auto rahmen = std::make_shared<engine::StyleBoxFlat>(s);
+    rahmen->set_content_margins(engine::Margins::all(18));
+    return rahmen;
+}
+
+namespace {
+
+std::shared_ptr<engine::StyleBoxFlat> knopfkasten(engine::Color fuellung, engine::Color rand) {
+    engine::FlatStyle s;
+    s.fill = fuellung;
+    s.border = engine::Margins::all(4);
+    s.border_color = rand;
+    s.radius = engine::CornerRadii::all(18);
+    s.shadow_color = engine::colors::transparent;
+    s.antialiased = true;
+    auto kasten = std::make_shared<engine::StyleBoxFlat>(s);
+    kasten->set_content_margins({22, 8, 22, 10});
+    return kasten;
+}
+
+std::shared_ptr<engine::StyleBoxFlat> fokusring() {
+    engine::FlatStyle s;
+    s.draw_fill = false;
+    s.border = engine::Margins::all(5);
+    s.border_color = Ui::AKZENT;
+    s.radius = engine::CornerRadii::all(20);
+    s.expand = engine::Margins::all(4);
+    s.shadow_color = engine::colors::transparent;
+    s.antialiased = true;
+    return std::make_shared<engine::StyleBoxFlat>(s);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Theme> Ui::thema() {
+    auto thema = std::make_shared<engine::Theme>();
+    thema->set_default_font(titelschrift());
+    thema->set_default_font_size(30);
+    thema->set_color("Label", "font_color", TINTE);
+
+    auto ruhe = knopfkasten(engine::Color::rgb(0xfbe7c4), HOLZ_HELL);
+    auto ueber = knopfkasten(engine::Color::rgb(0xffd98f), HOLZ);
+    auto gedrueckt = knopfkasten(engine::Color::rgb(0xf2c36b), HOLZ);
+    auto fokus = fokusring();
+    for (std::string_view typ : {"Button", "CheckButton", "OptionButton"}) {
+        for (std::string_view farbe : {"font_color", "font_hover_color", "font_focus_color",
+                                       "font_pressed_color", "font_hover_pressed_color"})
+            thema->set_color(typ, farbe, TINTE);
+        thema->set_style(typ, "normal", ruhe);
+        thema->set_style(typ, "hover", ueber);
+        thema->set_style(typ, "pressed", gedrueckt);
+        thema->set_style(typ, "hover_pressed", gedrueckt);
+        thema->set_style(typ, "focus", fokus);
+    }
+    return thema;
 }
 
 TextureRef Ui::portraet(std::string_view name) {

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string_view>
 
 #include "engine/math/color.h"
 #include "engine/math/rect2.h"
 #include "engine/render/texture.h"
 #include "engine/text/font.h"
+
+namespace engine {
+class StyleBox;
+class Theme;
+}  // namespace engine
 
 /// A speaker's portrait: a picture and the part of it to show (empty: the whole picture).
 struct Portraet {
@@ -37,6 +43,12 @@ class Ui {
     static engine::Font titelschrift();
     /// The reading face, regular or bold; both are loaded together once for the run.
     static engine::Font textschrift(bool fett = false);
+
+    /// A panel's frame, made anew: the nine-patch picture "assets/ui/rahmen.png" when it exists
+    /// (then `rund` has no effect), else a drawn paper frame with corner radius `rund`.
+    static std::shared_ptr<engine::StyleBox> rahmen(int rund = 26);
+    /// The control theme of the menus, made anew.
+    static std::shared_ptr<engine::Theme> thema();
 
     /// The speaker's portrait, made anew: the own picture "assets/portraets/<name in lower
     /// case>.png", else the cut-out of the table picture, else null.
