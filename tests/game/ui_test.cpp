@@ -5,6 +5,8 @@
 #include <cmath>
 #include <set>
 
+#include "engine/ui/style_box.h"
+#include "engine/ui/theme.h"
 #include "ressourcen.h"
 
 using engine::Color;
@@ -119,4 +121,65 @@ TEST(Ui, FontsAreTheSharedFacesWithTheTitleWeight) {
     EXPECT_FALSE(Ui::textschrift().is_fallback());
     EXPECT_FALSE(Ui::textschrift(true).is_fallback());
     EXPECT_FALSE(Ui::textschrift(true) == Ui::textschrift());
+}
+
+TEST(Ui, FrameIsTheNinePatchPictureElseADrawnFrameWithTheCallersRadius) {
+    auto bild = std::dynamic_pointer_cast<engine::StyleBoxTexture>(Ui::rahmen(30));
+    ASSERT_NE(bild, nullptr) << "the frame picture is part of the game";
+    EXPECT_EQ(bild->style().patch, engine::Margins::all(64));
+    EXPECT_EQ(bild->content_margins(), (engine::Margins{74, 30, 74, 30}));
+    EXPECT_NE(Ui::rahmen(30), Ui::rahmen(30)) << "made anew for each caller";
+
+    test::EigeneRessourcen ohne_bild;
+    auto gezeichnet = std::dynamic_pointer_cast<engine::StyleBoxFlat>(Ui::rahmen(34));
+    ASSERT_NE(gezeichnet, nullptr);
+    const engine::FlatStyle& s = gezeichnet->style();
+    EXPECT_EQ(s.radius.top_left, 34);
+    EXPECT_EQ(s.border, engine::Margins::all(6));
+    EXPECT_EQ(s.border_color, Ui::HOLZ);
+    EXPECT_EQ(s.fill, Ui::PAPIER);
+    EXPECT_EQ(s.shadow_size, 10);
+    EXPECT_EQ(s.shadow_offset, engine::Vec2(0, 5));
+    EXPECT_EQ(gezeichnet->content_margins(), engine::Margins::all(18));
+    auto standard = std::dynamic_pointer_cast<engine::StyleBoxFlat>(Ui::rahmen());
+    EXPECT_EQ(standard->style().radius.bottom_right, 26);
+}
+
+TEST(Ui, ThemeGivesButtonsTheirBoxesInkAndFocusRing) {
+    std::shared_ptr<engine::Theme> thema = Ui::thema();
+    EXPECT_NE(thema, Ui::thema()) << "a new theme on every call";
+    EXPECT_EQ(thema->default_font_size(), 30);
+    EXPECT_TRUE(*thema->default_font() == Ui::titelschrift());
+    EXPECT_EQ(thema->color("Label", "font_color"), Ui::TINTE);
+
+    struct Zustand {
+        const char* name;
+        uint32_t fuellung;
+        Color rand;
+    };
+    for (const char* typ : {"Button", "CheckButton"}) {
+        SCOPED_TRACE(typ);
+        for (const char* farbe : {"font_color", "font_hover_color", "font_focus_color",
+                                  "font_pressed_color", "font_hover_pressed_color"})
+            EXPECT_EQ(thema->color(typ, farbe), Ui::TINTE) << farbe;
+        for (Zustand z :
+             {Zustand{"normal", 0xfbe7c4, Ui::HOLZ_HELL}, Zustand{"hover", 0xffd98f, Ui::HOLZ},
+              Zustand{"pressed", 0xf2c36b, Ui::HOLZ},
+              Zustand{"hover_pressed", 0xf2c36b, Ui::HOLZ}}) {
+            auto box = std::dynamic_pointer_cast<engine::StyleBoxFlat>(thema->style(typ, z.name));
+            ASSERT_NE(box, nullptr) << z.name;
+            EXPECT_EQ(box->style().fill, Color::rgb(z.fuellung)) << z.name;
+            EXPECT_EQ(box->style().border_color, z.rand) << z.name;
+            EXPECT_EQ(box->style().border, engine::Margins::all(4));
+            EXPECT_EQ(box->style().radius.top_right, 18);
+            EXPECT_EQ(box->content_margins(), (engine::Margins{22, 8, 22, 10}));
+        }
+        auto ring = std::dynamic_pointer_cast<engine::StyleBoxFlat>(thema->style(typ, "focus"));
+        ASSERT_NE(ring, nullptr);
+        EXPECT_FALSE(ring->style().draw_fill);
+        EXPECT_EQ(ring->style().border, engine::Margins::all(5));
+        EXPECT_EQ(ring->style().border_color, Ui::AKZENT);
+        EXPECT_EQ(ring->style().radius.top_left, 20);
+        EXPECT_EQ(ring->style().expand, engine::Margins::all(4));
+    }
 }
