@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/core/scene_tree.h"
 #include "engine/input/events.h"
 #include "engine/input/input.h"
+#include "engine/ui/containers.h"
+#include "engine/ui/gui.h"
 #include "engine/ui/label.h"
 #include "ressourcen.h"
 #include "scripts/portraetkreis.h"
@@ -50,24 +53,30 @@ struct Buehne {
     double sichtbar_fuer() {
         return warte_bis([this] { return !dialog->sichtbar(); });
     }
+    /// The box's parts of a kind, in tree order.
+    template <class T>
+    std::vector<T*> alle() const {
+        std::vector<T*> out;
+        sammle(*dialog, out);
+        return out;
+    }
+    template <class T>
+    T* finde() const {
+        return alle<T>().at(0);
+    }
+    /// Speaker name, text and hint.
+    std::vector<engine::Label*> labels() const { return alle<engine::Label>(); }
     /// Speaker name and text shown.
     std::pair<std::string, std::string> gezeigt() const {
-        std::vector<const engine::Label*> labels;
-        sammle(*dialog, labels);
-        return {labels.at(0)->text(), labels.at(1)->text()};
+        return {labels().at(0)->text(), labels().at(1)->text()};
     }
-    bool mit_portraet() const { return kreis(*dialog)->is_visible(); }
+    bool mit_portraet() const { return finde<Portraetkreis>()->is_visible(); }
 
   private:
-    static void sammle(const engine::Node& n, std::vector<const engine::Label*>& out) {
-        if (auto* l = dynamic_cast<const engine::Label*>(&n)) out.push_back(l);
+    template <class T>
+    static void sammle(engine::Node& n, std::vector<T*>& out) {
+        if (auto* t = dynamic_cast<T*>(&n)) out.push_back(t);
         for (const auto& c : n.children()) sammle(*c, out);
-    }
-    static const Portraetkreis* kreis(const engine::Node& n) {
-        if (auto* k = dynamic_cast<const Portraetkreis*>(&n)) return k;
-        for (const auto& c : n.children())
-            if (auto* k = kreis(*c)) return k;
-        return nullptr;
     }
 };
 
@@ -209,10 +218,26 @@ TEST(Dialog, NewerToastReplacesTheOlderAndItsTimeCounts) {
     EXPECT_EQ(b.gezeigt().first, "Pips");
 }
 
-TEST(Dialog, PortraitCircleOnlyForSpeakersWithAPortrait) {
+TEST(Dialog, PortraitPopsForANewSpeakerOnlyAndHidesWithoutAPicture) {
     Buehne b;
-    b.dialog->say({{"Pips", "Ich habe ein Bild."}, {"Erzählung", "Ich nicht."}});
+    auto* kreis = b.finde<Portraetkreis>();
+    b.dialog->say({{"Pips", "Ich habe ein Bild."},
+                   {"Pips", "Immer noch ich."},
+                   {"Erzählung", "Ich habe keins."}});
     EXPECT_TRUE(b.mit_portraet());
+    EXPECT_DOUBLE_EQ(kreis->scale().x, 0.8);
+    double groesste = 0;
+    for (int i = 0; i < 18; ++i) {
+        b.warte(kFrame);
+        groesste = std::max(groesste, kreis->scale().x);
+    }
+    EXPECT_GT(groesste, 1.01) << "the back ease swings past full size";
+    EXPECT_DOUBLE_EQ(kreis->scale().x, 1.0);
+
+    b.weiter();
+    b.warte(kFrame);
+    EXPECT_EQ(b.gezeigt().second, "Immer noch ich.");
+    EXPECT_DOUBLE_EQ(kreis->scale().x, 1.0) << "the same speaker does not pop again";
     b.warte(0.3);
     b.weiter();
     b.warte(kFrame);
@@ -244,4 +269,35 @@ TEST(Dialog, NothingMovesWhilePaused) {
     b.warte(0.3);
     b.tree.set_paused(true);
     EXPECT_FALSE(b.weiter()) << "no input while paused";
+}
+
+TEST(Dialog, PanelKeepsTheHudsCornerFreeAndWrapsTextToTheRoomLeft) {
+    Buehne b;
+    engine::Gui& gui = engine::Gui::install(b.tree);
+    auto* panel = b.finde<engine::PanelContainer>();
+    auto* text = b.labels().at(1);
+    struct Fall {
+        Zeile zeile;
+        bool anhalten;
+        double textbreite;
+    };
+    // 1280 - 312 - 14 = 954 wide: minus the margins 8 (30 without a portrait) and 22, the
+    // portrait's 68 and the hint's 80.
+    const Fall faelle[] = {
+        {{"Pips", "Mit Bild und Hinweis."}, true, 954 - 8 - 22 - 68 - 80},
+        {{"Erzählung", "Ohne Bild."}, true, 954 - 30 - 22 - 80},
+        {{"Pips", "Plaudern ohne Hinweis."}, false, 954 - 8 - 22 - 68},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile.sprecher);
+        b.dialog->say({f.zeile}, f.anhalten);
+        gui.update_layout();
+        EXPECT_EQ(panel->position(), engine::Vec2(312, 8));
+        EXPECT_EQ(panel->size().x, 954);
+        EXPECT_NEAR(text->size().x, f.textbreite, 0.5);
+    }
+    gui.set_view_size({1600, 720});
+    gui.update_layout();
+    EXPECT_EQ(panel->size().x, 1600 - 312 - 14);
+    EXPECT_NEAR(text->size().x, 1600 - 312 - 14 - 8 - 22 - 68, 0.5);
 }
