@@ -142,28 +142,48 @@ std::shared_ptr<engine::StyleBoxFlat> fokusring() {
     return std::make_shared<engine::StyleBoxFlat>(s);
 }
 
+// A slider's track, as thick as its margins above and below.
+std::shared_ptr<engine::StyleBoxFlat> balken(engine::Color farbe) {
+    engine::FlatStyle s;
+    s.fill = farbe;
+    s.radius = engine::CornerRadii::all(8);
+    s.shadow_color = engine::colors::transparent;
+    auto balken = std::make_shared<engine::StyleBoxFlat>(s);
+    balken->set_content_margins({0, 8, 0, 8});
+    return balken;
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Theme> Ui::thema() {
     auto thema = std::make_shared<engine::Theme>();
     thema->set_default_font(titelschrift());
     thema->set_default_font_size(30);
-    thema->set_color("Label", "font_color", TINTE);
+    for (std::string_view typ : {"Label", "Button", "Switch", "OptionButton"})
+        thema->set_color(typ, "font_color", TINTE);
 
     auto ruhe = knopfkasten(engine::Color::rgb(0xfbe7c4), HOLZ_HELL);
     auto ueber = knopfkasten(engine::Color::rgb(0xffd98f), HOLZ);
     auto gedrueckt = knopfkasten(engine::Color::rgb(0xf2c36b), HOLZ);
-    auto fokus = fokusring();
-    for (std::string_view typ : {"Button", "CheckButton", "OptionButton"}) {
-        for (std::string_view farbe : {"font_color", "font_hover_color", "font_focus_color",
-                                       "font_pressed_color", "font_hover_pressed_color"})
+    for (std::string_view typ : {"Button", "Switch"}) {
+        for (std::string_view farbe : {"font_hover_color", "font_focus_color", "font_pressed_color",
+                                       "font_hover_pressed_color"})
             thema->set_color(typ, farbe, TINTE);
         thema->set_style(typ, "normal", ruhe);
         thema->set_style(typ, "hover", ueber);
         thema->set_style(typ, "pressed", gedrueckt);
         thema->set_style(typ, "hover_pressed", gedrueckt);
-        thema->set_style(typ, "focus", fokus);
     }
+    auto fokus = fokusring();
+    for (std::string_view typ : {"Button", "Switch", "HSlider"})
+        thema->set_style(typ, "focus", fokus);
+
+    thema->set_style("HSlider", "slider", balken(engine::Color::rgb(0xe8cfa6)));
+    auto gefuellt = balken(engine::Color::rgb(0xe59a4b));
+    thema->set_style("HSlider", "grabber_area", gefuellt);
+    thema->set_style("HSlider", "grabber_area_highlight", gefuellt);
+    thema->set_icon("HSlider", "grabber", _punkt(30, HOLZ));
+    thema->set_icon("HSlider", "grabber_highlight", _punkt(34, AKZENT));
     return thema;
 }
 

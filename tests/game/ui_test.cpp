@@ -157,7 +157,10 @@ TEST(Ui, ThemeGivesButtonsTheirBoxesInkAndFocusRing) {
         uint32_t fuellung;
         Color rand;
     };
-    for (const char* typ : {"Button", "CheckButton"}) {
+    for (const char* typ : {"Label", "OptionButton"})
+        EXPECT_EQ(thema->color(typ, "font_color"), Ui::TINTE) << typ;
+    EXPECT_EQ(thema->style("OptionButton", "normal"), nullptr) << "only buttons and switches";
+    for (const char* typ : {"Button", "Switch"}) {
         SCOPED_TRACE(typ);
         for (const char* farbe : {"font_color", "font_hover_color", "font_focus_color",
                                   "font_pressed_color", "font_hover_pressed_color"})
@@ -182,4 +185,30 @@ TEST(Ui, ThemeGivesButtonsTheirBoxesInkAndFocusRing) {
         EXPECT_EQ(ring->style().radius.top_left, 20);
         EXPECT_EQ(ring->style().expand, engine::Margins::all(4));
     }
+}
+
+TEST(Ui, ThemeGivesSlidersTheirTrackFillAndKnobs) {
+    std::shared_ptr<engine::Theme> thema = Ui::thema();
+    struct Teil {
+        const char* name;
+        uint32_t farbe;
+    };
+    for (Teil t : {Teil{"slider", 0xe8cfa6}, Teil{"grabber_area", 0xe59a4b},
+                   Teil{"grabber_area_highlight", 0xe59a4b}}) {
+        auto balken =
+            std::dynamic_pointer_cast<engine::StyleBoxFlat>(thema->style("HSlider", t.name));
+        ASSERT_NE(balken, nullptr) << t.name;
+        EXPECT_EQ(balken->style().fill, Color::rgb(t.farbe)) << t.name;
+        EXPECT_EQ(balken->style().radius.top_left, 8);
+        EXPECT_EQ(balken->content_margins().top, 8);
+        EXPECT_EQ(balken->content_margins().bottom, 8);
+    }
+    engine::TextureRef knopf = thema->icon("HSlider", "grabber");
+    engine::TextureRef hell = thema->icon("HSlider", "grabber_highlight");
+    ASSERT_TRUE(knopf && hell);
+    EXPECT_EQ(knopf->width(), 30);
+    EXPECT_TRUE(gleich(knopf->image().pixel(15, 15), Ui::HOLZ));
+    EXPECT_EQ(hell->width(), 34);
+    EXPECT_TRUE(gleich(hell->image().pixel(17, 17), Ui::AKZENT));
+    EXPECT_NE(thema->style("HSlider", "focus"), nullptr);
 }
