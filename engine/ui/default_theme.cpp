@@ -1,4 +1,8 @@
 // The engine's own look: what controls show before a game gives them a theme.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/image.h"
 #include "engine/ui/style_box.h"
 #include "engine/ui/theme.h"
 
@@ -22,6 +26,14 @@ std::shared_ptr<StyleBoxFlat> box(Color fill, Color border, double border_width,
     return s;
 }
 
+std::shared_ptr<StyleBoxFlat> focus_ring() {
+    return std::make_shared<StyleBoxFlat>(FlatStyle{.draw_fill = false,
+                                                    .border = Margins::all(4),
+                                                    .border_color = kAccent,
+                                                    .radius = CornerRadii::all(17),
+                                                    .expand = Margins::all(4)});
+}
+
 void button_look(Theme& t, std::string_view type) {
     Margins m{16, 6, 16, 8};
     t.set_style(type, "normal", box(Color::rgb(0xfbe7c4), kLightWood, 3, 14, m));
@@ -33,12 +45,45 @@ void button_look(Theme& t, std::string_view type) {
         t.set_color(type, name, kInk);
     t.set_color(type, "font_disabled_color", kInk.with_alpha(0.45f));
     t.set_constant(type, "h_separation", 10);
-    auto ring = std::make_shared<StyleBoxFlat>(FlatStyle{.draw_fill = false,
-                                                         .border = Margins::all(4),
-                                                         .border_color = kAccent,
-                                                         .radius = CornerRadii::all(17),
-                                                         .expand = Margins::all(4)});
-    t.set_style(type, "focus", ring);
+    t.set_style(type, "focus", focus_ring());
+}
+
+/// A disc with a dark ring and a soft edge, `size` pixels across.
+TextureRef knob(int size, Color fill) {
+    Image img(size, size);
+    double m = (size - 1) / 2.0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            double d = std::hypot(x - m, y - m);
+            float a = static_cast<float>(std::clamp(m - d + 0.5, 0.0, 1.0));
+            img.set_pixel(x, y, (d < m - 3 ? fill : kInk).with_alpha(a));
+        }
+    return Texture::from_image(std::move(img));
+}
+
+void slider_look(Theme& t) {
+    auto bar = [](Color c) { return box(c, c, 0, 8, {0, 8, 0, 8}); };
+    t.set_style("HSlider", "slider", bar(Color::rgb(0xe8cfa6)));
+    t.set_style("HSlider", "grabber_area", bar(Color::rgb(0xe59a4b)));
+    t.set_style("HSlider", "grabber_area_highlight", bar(Color::rgb(0xe59a4b)));
+    t.set_icon("HSlider", "grabber", knob(30, kWood));
+    t.set_icon("HSlider", "grabber_highlight", knob(34, kAccent));
+}
+
+void switch_look(Theme& t) {
+    t.set_color("Switch", "switch_on", Color::rgb(0x7bb661));
+    t.set_color("Switch", "switch_off", Color::rgb(0xe3d3b8));
+    t.set_color("Switch", "switch_knob", kCream);
+    t.set_color("Switch", "switch_outline", kInk);
+    t.set_constant("Switch", "switch_width", 60);
+    t.set_constant("Switch", "switch_height", 32);
+}
+
+void scroll_look(Theme& t) {
+    t.set_style("ScrollArea", "scroll", box(kLightWood.with_alpha(0.35f), kInk, 0, 5, {}));
+    t.set_style("ScrollArea", "grabber", box(kWood, kInk, 0, 5, {}));
+    t.set_constant("ScrollArea", "scrollbar_width", 10);
+    t.set_constant("ScrollArea", "scroll_step", 40);
 }
 
 std::shared_ptr<Theme> make_fallback() {
@@ -54,6 +99,11 @@ std::shared_ptr<Theme> make_fallback() {
     t->set_style("Panel", "panel", panel);
     t->set_style("PanelContainer", "panel", panel);
     button_look(*t, "Button");
+    t->set_style("HSlider", "focus", focus_ring());
+    t->set_style("ScrollArea", "focus", focus_ring());
+    slider_look(*t);
+    switch_look(*t);
+    scroll_look(*t);
     return t;
 }
 

@@ -29,6 +29,16 @@ void collect(Node& n, Node& scope, std::vector<Control*>& out) {
     for (const auto& child : n.children()) collect(*child, scope, out);
 }
 
+/// Whether a clipping ancestor hides the candidate wholly, seen from outside that ancestor
+/// (from inside, hidden neighbours are where the scrolling goes next).
+bool clipped_away(const Control& c, const Control& from) {
+    Rect2 r = c.view_rect();
+    for (const Control* a = c.parent_control(); a; a = a->parent_control())
+        if (a->is_clipping_contents() && !a->is_ancestor_of(&from) && !r.intersects(a->view_rect()))
+            return true;
+    return false;
+}
+
 Vec2 direction(Side side) {
     switch (side) {
         case Side::Left:
@@ -69,7 +79,7 @@ Control* find_focus_neighbor(Control& from, Side side) {
     double best_gap = std::numeric_limits<double>::infinity();
     double best_offset = best_gap;
     for (Control* c : candidates) {
-        if (c == &from) continue;
+        if (c == &from || clipped_away(*c, from)) continue;
         Rect2 b = c->view_rect();
         if (back(b) < edge - kOverlap) continue;
         double g = gap(a, b);

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/canvas.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/control.h"
-#include "engine/render/canvas.h"
 
 namespace engine {
 

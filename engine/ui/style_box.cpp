@@ -8,12 +8,13 @@ StyleBoxFlat::StyleBoxFlat(const FlatStyle& style) : style_(style) {
 
 void StyleBoxFlat::draw(Canvas& canvas, const Rect2& rect) const {
     const FlatStyle& s = style_;
+    Color shadow = s.shadow_size > 0.0 ? s.shadow_color : Color{0, 0, 0, 0};
     canvas.draw_box(s.expand.grow(rect), {.fill = s.fill,
                                           .draw_fill = s.draw_fill,
                                           .border_color = s.border_color,
                                           .shadow_size = s.shadow_size,
                                           .shadow_offset = s.shadow_offset,
-                                          .shadow_color = s.shadow_color,
+                                          .shadow_color = shadow,
                                           .antialiased = s.antialiased,
                                           .corner_radii = s.radius,
                                           .border_widths = s.border});
