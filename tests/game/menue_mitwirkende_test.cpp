@@ -82,6 +82,6 @@ TEST(MenueMitwirkende, TheGamesOwnFileHasHeadingsNamesAndColumns) {
     std::vector<MitwirkendeZeile> z = Mitwirkende::zeilen(Mitwirkende::lesen());
     Spalten spalten = Mitwirkende::spalten(z);
     EXPECT_EQ(spalten.size(), 3u);
-    EXPECT_EQ(spalten[0].front(), kopf("Idee und Geschichte"));
+    EXPECT_EQ(spalten[0].front(), kopf("Idee, Bilder und Texte"));
     EXPECT_NE(std::find(z.begin(), z.end(), name("Das Wimsel-Team")), z.end());
 }
