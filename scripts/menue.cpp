@@ -119,6 +119,8 @@ void Menue::_rahmen_bauen() {
     _schleier = add_child(std::move(schleier));
 
     auto karte = std::make_unique<engine::PanelContainer>();
+    karte->set_panel_style(Ui::rahmen(34));
+    karte->set_theme(Ui::thema());
     in_die_mitte(*karte);
     _karte = add_child(std::move(karte));
 }

@@ -20,6 +20,8 @@ namespace {
 
 constexpr double FELD_BREITE = 230;
 constexpr double FELD_SCHRIFT = 20;
+constexpr std::string_view STEUERUNG_HINWEIS =
+    "Auf ein Feld drücken, dann die neue Taste oder den neuen Knopf.";
 
 // The names the fixed actions go by on the pages.
 constexpr std::pair<std::string_view, std::string_view> FEST_NAMEN[] = {
@@ -59,11 +61,7 @@ void Menue::_einstellungen() {
 void Menue::_steuerung(std::string fokus) {
     VBox& seite = _seite_wechseln("steuerung");
     seite.set_separation(8);
-    _notiz(seite, "Auf ein Feld drücken, dann die neue Taste oder den neuen Knopf.");
-    Label& abgelehnt = menue::text(seite, "", Ui::textschrift(true), 20, Ui::AKZENT);
-    abgelehnt.set_horizontal_alignment(HAlign::Center);
-    abgelehnt.hide();
-    _steuerung_hinweis = &abgelehnt;
+    _steuerung_hinweis = &_notiz(seite, std::string(STEUERUNG_HINWEIS));
 
     auto& tabelle = menue::dazu<engine::GridContainer>(seite);
     tabelle.set_columns(3);
@@ -98,11 +96,13 @@ void Menue::_steuerung(std::string fokus) {
     reihe.set_size_flags_horizontal(SizeFlags::ShrinkCenter);
     reihe.set_separation(20);
     Button& anfang = menue::dazu<Button>(reihe, "Wie am Anfang");
+    anfang.set_font_size(26);
     anfang.pressed.connect([this] {
         Einstellungen::get().standard_belegung();
         _steuerung();
     });
     Button& zurueck = menue::dazu<Button>(reihe, "Zurück");
+    zurueck.set_font_size(26);
     zurueck.pressed.connect([this] { _haupt(); });
     _fokus(ziel ? ziel : erstes);
 }
@@ -115,7 +115,10 @@ void Menue::_erfassen(Button& feld, std::string aktion, Art art) {
     feld.set_text(art == Art::Taste ? "drücken …" : "Knopf drücken …");
     _wartendes_feld = &feld;
     _warte_auf = Warten{std::move(aktion), art};
-    if (Label* hinweis = _steuerung_hinweis.get()) hinweis->hide();
+    if (Label* hinweis = _steuerung_hinweis.get()) {
+        hinweis->set_text(std::string(STEUERUNG_HINWEIS));
+        hinweis->set_font_color(Ui::TINTE);
+    }
 }
 
 void Menue::input(engine::InputEvent& event) {
@@ -144,7 +147,7 @@ void Menue::_erfassung(engine::InputEvent& event) {
         if (Label* hinweis = _steuerung_hinweis.get()) {
             hinweis->set_text("„" + name + "“ gehört schon zu „" +
                               std::string(fest_name(fest->name)) + "“. " + rest);
-            hinweis->show();
+            hinweis->set_font_color(Ui::AKZENT);
         }
         return;
     }
