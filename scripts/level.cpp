@@ -120,12 +120,13 @@ void Level::child_entered(engine::Node* child) {
 
 void Level::_bedienung_anlegen() {
     for (const auto& kind : children()) hinter_die_welt(kind.get());
+    _dialog = add_child(std::make_unique<Dialog>());
     _hud_anlegen();
     Einstellungen::get().geaendert.connect(*this, [this] { _einstellungen_anwenden(); });
     _einstellungen_anwenden();
     if (tree()->has_user_arg("--autotest") && _wimsel) {
         auto bot = std::make_unique<Autotest>();
-        bot->setup(this, _wimsel);
+        bot->setup(this, _wimsel, _dialog);
         add_child(std::move(bot));
     }
     _starten();
@@ -138,6 +139,7 @@ engine::Task<> Level::_starten() {
 
 void Level::_einstellungen_anwenden() {
     const Einstellungen& e = Einstellungen::get();
+    _dialog->set_speak_enabled(e.vorlesen);
     if (_camera) _camera->set_zoom(e.nah ? 1.3 : 1.0);
     _hinweis_schreiben();
     _update_hud();

@@ -17,6 +17,7 @@
 #include "engine/render/node2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "scripts/dialog.h"
 #include "scripts/level_form.h"
 #include "scripts/level_tabellen.h"
 
@@ -117,6 +118,8 @@ class Level : public engine::Node2D {
     /// While true the frame loop moves Pips after the heroine.
     bool _pips_folgt = true;
     engine::Camera* _camera = nullptr;
+    /// The speech box, made by `_bedienung_anlegen`.
+    Dialog* _dialog = nullptr;
 
     // Ground and terrain.
     std::vector<std::pair<double, double>> _segments;
@@ -205,6 +208,13 @@ class Level : public engine::Node2D {
 
     /// Runs a story step with `_busy` held; levels start steps only while it is free.
     engine::Task<> _run_story(std::function<engine::Task<>()> schritt);
+    /// A conversation: she is frozen until its last line is confirmed (and stays frozen once the
+    /// level is finished).
+    engine::Task<> _talk(std::vector<Zeile> lines);
+    /// Chatter beside the play; she keeps control.
+    engine::Task<> _plaudern(std::vector<Zeile> lines);
+    /// The toast "Tipp"; returns at once.
+    void _tipp(std::string text);
     /// True the first time a key is asked in this run of the level.
     bool _once(std::string_view key);
     /// She stands on the ground (not on a platform) less than reach from x.
@@ -272,6 +282,8 @@ class Level : public engine::Node2D {
     std::string _stufe;
 
   private:
+    /// All hearts gone: Pips and Wimsel talk, then the level is built anew.
+    engine::Task<> _keine_herzen();
     /// Starts the level: the opening follows the start menu.
     engine::Task<> _starten();
     void _pips_folgen(double delta);
@@ -289,4 +301,6 @@ class Level : public engine::Node2D {
 
     std::vector<engine::Handle<engine::Node2D>> _sway;
     engine::TextureRef _weich;
+    /// The no-hearts step has asked for the level to be built again.
+    bool _neustart = false;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/scene_tree.h"
 #include "scripts/herzen.h"
 #include "scripts/wimsel.h"
 
@@ -12,6 +13,33 @@ engine::Task<> Level::_run_story(std::function<engine::Task<>()> schritt) {
     _busy = true;
     co_await schritt();
     _busy = false;
+    // The last heart went while the step ran: the restart follows now that it has ended.
+    if (_leben <= 0 && !finished && !_neustart) _run_story([this] { return _keine_herzen(); });
+}
+
+engine::Task<> Level::_talk(std::vector<Zeile> lines) {
+    if (_wimsel) _wimsel->frozen = true;
+    co_await _dialog->say(std::move(lines), true);
+    if (_wimsel && !finished) _wimsel->frozen = false;
+}
+
+engine::Task<> Level::_plaudern(std::vector<Zeile> lines) {
+    co_await _dialog->say(std::move(lines), false);
+}
+
+void Level::_tipp(std::string text) {
+    _dialog->toast("Tipp", std::move(text));
+}
+
+engine::Task<> Level::_keine_herzen() {
+    // GCC 12 cannot take a braced list inside a co_await: the task is made first.
+    engine::Task<> gespraech = _talk({
+        {"Pips", "Oh nein, Wimsel! Alle Herzen sind weg. Wir fangen noch einmal von vorne an."},
+        {"Wimsel", "Ist gut, Pips. Diesmal passe ich besser auf!"},
+    });
+    co_await gespraech;
+    _neustart = true;
+    tree()->reload_scene();
 }
 
 bool Level::_once(std::string_view key) {
@@ -39,6 +67,7 @@ void Level::_herz_weg() {
     --_leben;
     if (_herzen) _herzen->set_anzahl(_leben);
     _unverwundbar = 1.6;
+    if (_leben == 0 && !_busy) _run_story([this] { return _keine_herzen(); });
 }
 
 bool Level::_unverwundbar_zaehlen(double delta) {

@@ -9,6 +9,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/text_item.h"
+#include "engine/ui/style_box.h"
 #include "scripts/ablauf.h"
 #include "scripts/einstellungen.h"
 #include "scripts/herzen.h"
@@ -26,17 +27,16 @@ constexpr int ENDKARTE_EBENE = 2;
 // The end card waits this long before it takes a confirmation.
 constexpr double ENDKARTE_SPERRE = 0.8;
 
-// The framed card of the end card, from its top-left corner.
+// The framed card of the end card, from its top-left corner. It is only drawn: pointer
+// presses pass through it.
 class Karte : public engine::Node2D {
   public:
-    explicit Karte(Vec2 groesse) : Node2D("Endkarte"), groesse_(groesse) {}
-    void draw(engine::Canvas& canvas) override {
-        engine::TextureRef rahmen = engine::Texture::load("assets/ui/rahmen.png");
-        canvas.draw_nine_patch(rahmen, {{0, 0}, groesse_}, {{0, 0}, rahmen->size()},
-                               {64, 64, 64, 64});
-    }
+    Karte(std::shared_ptr<engine::StyleBox> rahmen, Vec2 groesse)
+        : Node2D("Karte"), rahmen_(std::move(rahmen)), groesse_(groesse) {}
+    void draw(engine::Canvas& canvas) override { rahmen_->draw(canvas, {{0, 0}, groesse_}); }
 
   private:
+    std::shared_ptr<engine::StyleBox> rahmen_;
     Vec2 groesse_;
 };
 
@@ -120,10 +120,11 @@ engine::Task<> Level::_show_end_card(std::string text, bool weiter) {
     ebene->set_name("Endkarte");
     auto schrift = beschriftung(30, 0, {.align = engine::HAlign::Center});
     schrift->set_text(std::move(text));
+    std::shared_ptr<engine::StyleBox> rahmen = Ui::rahmen(30);
     const Vec2 innen = schrift->size();
-    const Vec2 groesse{std::max(600.0, innen.x + 2.0 * Ui::RAHMEN_SEITE),
-                       std::max(300.0, innen.y + 2.0 * Ui::RAHMEN_OBEN)};
-    auto karte = std::make_unique<Karte>(groesse);
+    const Vec2 rand = rahmen->content_margins().size();
+    const Vec2 groesse{std::max(600.0, innen.x + rand.x), std::max(300.0, innen.y + rand.y)};
+    auto karte = std::make_unique<Karte>(rahmen, groesse);
     karte->set_position((Vec2{1280, 720} - groesse) / 2);
     schrift->set_position((groesse - innen) / 2);
     karte->add_child(std::move(schrift));

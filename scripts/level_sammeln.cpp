@@ -142,6 +142,7 @@ void Level::_seiten_pruefen(Vec2 mitte) {
         sprite->hide();
         ++pages_found;
         _update_hud();
+        if (_dialog) _dialog->toast("Reisetagebuch", seite.text);
         Ablauf::get().seite_dazu(_szene(), static_cast<int>(i), seite.text);
     }
 }
@@ -166,6 +167,8 @@ void Level::_samen_pruefen(Vec2 mitte) {
             [](engine::Node2D& n, const engine::Color& c) { n.set_modulate(c); },
             engine::Color{1, 1, 1, 0}, 0.4);
         _update_hud();
+        if (_dialog && _once("erster_samen"))
+            _dialog->toast("Blumensamen", "Ein Blumensamen! Sammle sie für die Pusteblume.");
     }
 }
 

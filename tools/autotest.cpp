@@ -3,12 +3,15 @@
 #include <cstdio>
 
 #include "engine/core/scene_tree.h"
+#include "engine/input/events.h"
 #include "engine/input/input.h"
+#include "scripts/dialog.h"
 #include "scripts/wimsel.h"
 
-void Autotest::setup(Level* level, Wimsel* wimsel) {
+void Autotest::setup(Level* level, Wimsel* wimsel, Dialog* dialog) {
     level_ = level;
     wimsel_ = wimsel;
+    dialog_ = dialog;
     spruenge_ = level->autotest_spruenge();
     bestes_x_ = wimsel->position().x;
 }
@@ -42,10 +45,26 @@ void Autotest::springen() {
     engine::Input::of(*this).action_press(gehalten_);
 }
 
+// The dialog box takes "weiter" from the event stream, so the press goes there, and is let go
+// in the next frame.
+void Autotest::bestaetigen(double delta) {
+    if (weiter_gedrueckt_) {
+        tree()->push_event(std::make_unique<engine::InputEventAction>("weiter", false));
+        weiter_gedrueckt_ = false;
+        return;
+    }
+    weiter_uhr_ += delta;
+    if (!dialog_ || !dialog_->is_open() || weiter_uhr_ < WEITER_TAKT) return;
+    tree()->push_event(std::make_unique<engine::InputEventAction>("weiter", true));
+    weiter_gedrueckt_ = true;
+    weiter_uhr_ = 0.0;
+}
+
 void Autotest::process(double delta) {
     Level* level = level_.get();
     Wimsel* wimsel = wimsel_.get();
     if (!level || !wimsel || gemeldet_) return;
+    bestaetigen(delta);
     if (level->finished && level->_endkarte_bereit) {
         char zeile[64];
         std::snprintf(zeile, sizeof zeile, "ok zeit=%.1f seiten=%d/%zu", level->_time,
@@ -54,7 +73,7 @@ void Autotest::process(double delta) {
         return;
     }
     const double x = wimsel->position().x;
-    if (level->_busy || wimsel->frozen) {
+    if (level->_busy || wimsel->frozen || (dialog_ && dialog_->is_open())) {
         steht_ = 0;
     } else if (x > bestes_x_ + 1) {
         bestes_x_ = x;

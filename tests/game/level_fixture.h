@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "engine/core/scene_tree.h"
+#include "engine/input/events.h"
 #include "engine/input/input.h"
 #include "engine/io/paths.h"
 #include "engine/physics/physics_world.h"
+#include "engine/ui/label.h"
 #include "scripts/ablauf.h"
+#include "scripts/dialog.h"
 #include "scripts/einstellungen.h"
 #include "scripts/level.h"
 #include "scripts/wimsel.h"
@@ -73,6 +76,28 @@ class LevelTest : public ::testing::Test {
     }
     void bild(int n = 1) {
         for (int i = 0; i < n; ++i) tree().frame(engine::SceneTree::kPhysicsDelta);
+    }
+    /// Confirms the waiting line of a conversation (a line is deaf for its first 0.25 s).
+    void weiter() {
+        bild(20);
+        engine::InputEventAction druck("weiter", true);
+        tree().dispatch_event(druck);
+        engine::InputEventAction los("weiter", false);
+        tree().dispatch_event(los);
+        bild();
+    }
+    /// The texts the dialog box shows now, speaker first; empty while it is hidden.
+    static std::vector<std::string> im_dialog(const Level& l) {
+        std::vector<std::string> out;
+        if (!l._dialog || !l._dialog->sichtbar()) return out;
+        std::function<void(const engine::Node&)> suche = [&](const engine::Node& n) {
+            if (auto* label = dynamic_cast<const engine::Label*>(&n))
+                if (label->is_visible_in_tree() && !label->text().empty())
+                    out.push_back(label->text());
+            for (const auto& kind : n.children()) suche(*kind);
+        };
+        suche(*l._dialog);
+        return out;
     }
 
     Einstellungen* einstellungen = nullptr;

@@ -93,3 +93,125 @@ TEST_F(LevelGeschichte, OnTheGroundNear) {
     bild();
     EXPECT_FALSE(l->_on_ground_near(1000, 500));
 }
+
+TEST_F(LevelGeschichte, TalkFreezesHerChatterDoesNot) {
+    BauLevel* l = mit_wimsel();
+    engine::Task<> gespraech = l->_talk({{"Pips", "Eins"}, {"Wimsel", "Zwei"}});
+    EXPECT_TRUE(l->_wimsel->frozen);
+    EXPECT_EQ(im_dialog(*l)[1], "Eins");
+    weiter();
+    EXPECT_EQ(im_dialog(*l)[1], "Zwei");
+    EXPECT_TRUE(l->_wimsel->frozen);
+    weiter();
+    bild(10);
+    EXPECT_TRUE(gespraech.done());
+    EXPECT_FALSE(l->_wimsel->frozen);
+
+    engine::Task<> plausch = l->_plaudern({{"Pips", "Schau mal!"}});
+    EXPECT_FALSE(l->_wimsel->frozen);
+    EXPECT_EQ(im_dialog(*l), (std::vector<std::string>{"Pips", "Schau mal!"}));
+    bild(60 * 3);
+    EXPECT_TRUE(plausch.done());
+
+    // After the closing step has set `finished`, she stays frozen for the end card.
+    l->finished = true;
+    gespraech = l->_talk({{"Pips", "Geschafft!"}});
+    weiter();
+    bild(10);
+    EXPECT_TRUE(gespraech.done());
+    EXPECT_TRUE(l->_wimsel->frozen);
+}
+
+TEST_F(LevelGeschichte, TipsAndPickupsShowToasts) {
+    BauLevel* l = mit_wimsel({500, 600}, [](BauLevel& b) {
+        b._props = b.add_child(std::make_unique<engine::Node2D>());
+        b._add_page({3000, 300, "Schwalben schlafen im Flug."});
+        b._add_samen(0, {3200, 300});
+        b._add_samen(1, {3400, 300});
+    });
+    l->_tipp("Springen: Leertaste");
+    bild();
+    EXPECT_EQ(im_dialog(*l), (std::vector<std::string>{"Tipp", "Springen: Leertaste"}));
+    bild(60 * 4);
+    EXPECT_TRUE(im_dialog(*l).empty());
+
+    l->_seiten_pruefen({3000, 300 + std::sin(l->_time * 2.5 + 3000) * 5});
+    bild();
+    EXPECT_EQ(im_dialog(*l),
+              (std::vector<std::string>{"Reisetagebuch", "Schwalben schlafen im Flug."}));
+    bild(60 * 4);
+    l->_samen_pruefen({3200, 300 + std::sin(l->_time * 3 + 3200) * 4});
+    bild();
+    EXPECT_EQ(im_dialog(*l),
+              (std::vector<std::string>{"Blumensamen",
+                                        "Ein Blumensamen! Sammle sie für die Pusteblume."}));
+    bild(60 * 4);
+    l->_samen_pruefen({3400, 300 + std::sin(l->_time * 3 + 3400) * 4});
+    bild();
+    EXPECT_EQ(l->samen_hier, 2);
+    EXPECT_TRUE(im_dialog(*l).empty()) << "the seed notice comes once per build";
+
+    ablauf->samen_gefunden.clear();
+    l = mit_wimsel({500, 600}, [](BauLevel& b) {
+        b._props = b.add_child(std::make_unique<engine::Node2D>());
+        b._add_samen(0, {3200, 300});
+    });
+    l->_samen_pruefen({3200, 300 + std::sin(l->_time * 3 + 3200) * 4});
+    bild();
+    EXPECT_EQ(im_dialog(*l).at(0), "Blumensamen");
+}
+
+TEST_F(LevelGeschichte, NoHeartsLeftMeansATalkAndAFreshLevel) {
+    starte({"--stufe=schwer"});
+    int gebaut = 0;
+    auto bau = [&gebaut](BauLevel& b) {
+        ++gebaut;
+        b._add_ground(-200, 3000);
+        b._figuren_anlegen({500, 600});
+        b._bedienung_anlegen();
+    };
+    tree().registry().add("scenes/testbau", [bau] {
+        auto l = std::make_unique<BauLevel>();
+        l->bau = bau;
+        return l;
+    });
+    ASSERT_TRUE(tree().change_scene_now("scenes/testbau"));
+    auto* l = static_cast<BauLevel*>(tree().current_scene());
+    fallen(*l);
+    fallen(*l);
+    EXPECT_EQ(l->_herzen->anzahl(), 1);
+    EXPECT_FALSE(l->_busy);
+    fallen(*l);
+    EXPECT_EQ(l->_herzen->anzahl(), 0);
+    EXPECT_TRUE(l->_busy);
+    EXPECT_TRUE(l->_wimsel->frozen);
+    ASSERT_EQ(im_dialog(*l).size(), 3u);
+    EXPECT_EQ(im_dialog(*l)[0], "Pips");
+    weiter();
+    EXPECT_EQ(im_dialog(*l)[0], "Wimsel");
+    EXPECT_EQ(gebaut, 1);
+    weiter();
+    bild(10);
+    auto* neu = static_cast<BauLevel*>(tree().current_scene());
+    EXPECT_EQ(gebaut, 2);
+    EXPECT_EQ(neu->_leben, 3);
+    EXPECT_EQ(neu->_herzen->anzahl(), 3);
+    EXPECT_FALSE(neu->_busy);
+}
+
+TEST_F(LevelGeschichte, TheLastHeartLostDuringAStoryStepRestartsWhenItEnds) {
+    starte({"--stufe=schwer"});
+    BauLevel* l = mit_wimsel();
+    engine::Signal<> ende;
+    l->_run_story([&]() -> engine::Task<> { co_await ende; });
+    EXPECT_TRUE(l->_busy);
+    for (int i = 0; i < 3; ++i) fallen(*l);
+    EXPECT_EQ(l->_leben, 0);
+    EXPECT_TRUE(im_dialog(*l).empty()) << "no second story step while one runs";
+    fallen(*l);
+    EXPECT_EQ(l->_leben, 0);
+    ende.emit();
+    EXPECT_TRUE(l->_busy) << "the no-hearts step follows at once";
+    bild();
+    EXPECT_EQ(im_dialog(*l).at(0), "Pips");
+}

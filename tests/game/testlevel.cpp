@@ -80,14 +80,42 @@ void TestLevel::_build_background() {
     }
 }
 
+engine::Task<> TestLevel::_intro() {
+    _tipp("Laufen: " + Einstellungen::get().tasten_text("links") + " und " +
+          Einstellungen::get().tasten_text("rechts") +
+          ".  Springen: " + Einstellungen::get().tasten_text("springen"));
+    co_return;
+}
+
 void TestLevel::_check_story() {
-    if (_wimsel->position().x > GOAL && _wimsel->is_on_floor() && _once("ziel"))
+    const double x = _wimsel->position().x;
+    if (x > 1300 && _once("wind")) {
+        _plaudern({{"Pips", "Spürst du den warmen Wind über dem Bach? Der trägt dich hinüber!"}});
+    } else if (_on_ground_near(2400, 150) && _once("stumpf")) {
+        _run_story([this] { return _am_stumpf(); });
+    } else if (x > GOAL && _wimsel->is_on_floor() && _once("ziel")) {
         _run_story([this] { return _finish(); });
+    }
+}
+
+engine::Task<> TestLevel::_am_stumpf() {
+    engine::Task<> gespraech = _talk({
+        {"Pips", "Sieh mal, ein alter Baumstumpf! Da vorne liegt ein großer Stein."},
+        {"Wimsel", "Den springe ich einfach drüber!"},
+    });
+    co_await gespraech;
 }
 
 engine::Task<> TestLevel::_finish() {
     _wimsel->frozen = true;
     _wimsel->face(1);
+    _wimsel->show_pose("jubel");
+    // Straight through the dialog box: she stays frozen until the end card is confirmed.
+    engine::Task<> gespraech = _dialog->say({
+        {"Pips", "Geschafft! Das war eine schöne Strecke."},
+        {"Wimsel", "Komm, Pips, wir fliegen weiter!"},
+    });
+    co_await gespraech;
     _wimsel->show_pose("jubel");
     finished = true;
     _show_end_card("Geschafft!\n\nDie Teststrecke\nTagebuchseiten: " + std::to_string(pages_found) +

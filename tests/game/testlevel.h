@@ -33,9 +33,11 @@ class TestLevel : public Level {
 
   protected:
     void _aufbau() override;
+    engine::Task<> _intro() override;
     void _check_story() override;
 
   private:
     void _build_background();
+    engine::Task<> _am_stumpf();
     engine::Task<> _finish();
 };
