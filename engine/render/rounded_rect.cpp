@@ -58,6 +58,32 @@ Shape make_shape(const Rect2& rect, const Radii& radii) {
     return s;
 }
 
+/// cos and sin of n + 1 even steps over a quarter turn, made once per step count.
+const std::vector<Vec2>& quarter_turn(int n) {
+    static std::array<std::vector<Vec2>, 33> tables;
+    std::vector<Vec2>& t = tables[n];
+    if (t.empty())
+        for (int i = 0; i <= n; ++i) {
+            double a = (kPi / 2) * i / n;
+            t.push_back({std::cos(a), std::sin(a)});
+        }
+    return t;
+}
+
+/// The direction at a step of a corner's arc (clockwise from the top left, y down).
+Vec2 corner_direction(int corner, Vec2 cs) {
+    switch (corner) {
+        case 0:
+            return {-cs.x, -cs.y};
+        case 1:
+            return {cs.y, -cs.x};
+        case 2:
+            return {cs.x, cs.y};
+        default:
+            return {-cs.y, cs.x};
+    }
+}
+
 /// The outline moved outward by `d` (inward when negative): the rectangle grows by d and
 /// rounded corners keep their centres. Sharp corners stay sharp unless `round_out` (a shadow
 /// grows round like a blur does).
@@ -67,6 +93,7 @@ std::vector<Vec2> outline(const Shape& s, double d, bool round_out = false) {
     const Vec2 corners[4] = {r.position, {r.right(), r.top()}, r.end(), {r.left(), r.bottom()}};
     const Vec2 inward[4] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     std::vector<Vec2> out;
+    out.reserve(s.segments[0] + s.segments[1] + s.segments[2] + s.segments[3] + 4);
     for (int c = 0; c < 4; ++c) {
         Vec2 rad = s.radii[c];
         bool rounded = rad.x > 0.0 && rad.y > 0.0;
@@ -74,15 +101,8 @@ std::vector<Vec2> outline(const Shape& s, double d, bool round_out = false) {
             rad = {std::max(rad.x + d, 0.0), std::max(rad.y + d, 0.0)};
         bool sharp = rad.x <= 0.0 || rad.y <= 0.0;
         Vec2 centre = corners[c] + inward[c] * rad;
-        int n = s.segments[c];
-        for (int i = 0; i <= n; ++i) {
-            if (sharp) {
-                out.push_back(corners[c]);
-                continue;
-            }
-            double a = kPi + c * kPi / 2 + (kPi / 2) * i / n;
-            out.push_back(centre + Vec2{std::cos(a) * rad.x, std::sin(a) * rad.y});
-        }
+        for (Vec2 cs : quarter_turn(s.segments[c]))
+            out.push_back(sharp ? corners[c] : centre + corner_direction(c, cs) * rad);
     }
     return out;
 }
