@@ -117,8 +117,9 @@ void Button::change_pressed(bool pressed, bool tell) {
 
 void Button::activate() {
     if (disabled_) return;
+    Handle<Node> alive(this);  // a toggled handler may free the button
     if (toggle_mode_ && !(group_ && pressed_)) set_pressed(!pressed_);
-    pressed.emit();
+    if (alive) pressed.emit();
 }
 
 void Button::gui_input(InputEvent& event) {

@@ -153,7 +153,9 @@ Rect2 Control::anchored_rect(Vec2 parent) const {
     Vec2 min = combined_minimum_size();
     grow_axis(l, r, min.x, grow_h_);
     grow_axis(t, b, min.y, grow_v_);
-    return {l, t, r - l, b - t};
+    // Whole pixels keep text and borders sharp (a centred odd width would sit on a half).
+    double x = std::round(l), y = std::round(t);
+    return {x, y, std::max(std::round(r - l), min.x), std::max(std::round(b - t), min.y)};
 }
 
 void Control::apply_rect(const Rect2& r) {

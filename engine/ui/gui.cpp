@@ -266,9 +266,11 @@ void Gui::pointer_event(InputEvent& event, Vec2 position) {
 void Gui::focus_event(InputEvent& event) {
     Control* f = focus_owner();
     if (!f || !f->is_visible_in_tree() || !layer_visible(f) || !f->can_process()) return;
-    for (Control* c = f; c && !event.is_handled(); c = c->parent_control())
+    // A handler may free the control it runs in: nothing of it is touched once it consumed.
+    for (Control* c = f; c; c = c->parent_control()) {
         if (c->can_process()) c->gui_input(event);
-    if (event.is_handled()) return;
+        if (event.is_handled()) return;
+    }
     static constexpr std::pair<const char*, Side> kMoves[] = {{"ui_left", Side::Left},
                                                               {"ui_right", Side::Right},
                                                               {"ui_up", Side::Top},

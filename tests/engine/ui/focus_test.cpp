@@ -164,5 +164,26 @@ TEST(FocusNavigation, DeferredGrabLandsOnTheRebuiltPage) {
     EXPECT_EQ(rig.gui.focus_owner(), page->small[2]);
 }
 
+TEST(FocusNavigation, AHandlerMayFreeItsPageAtOnce) {
+    // Pages are rebuilt from inside their buttons' handlers; some free the old page at once.
+    UiRig rig;
+    auto page = std::make_unique<Page>(rig);
+    auto rebuild = [&] {
+        Node* column = page->back->parent();
+        destroy_node(column->parent()->remove_child(column));
+        page = std::make_unique<Page>(rig);
+        page->back->grab_focus();
+    };
+    page->back->pressed.connect(rebuild);
+    page->back->grab_focus();
+    rig.tap(Key::Return);
+    page->back->pressed.connect(rebuild);
+    rig.click(page->back->view_rect().center());
+    page->back->set_toggle_mode(true);
+    page->back->toggled.connect([&](bool) { rebuild(); });
+    rig.tap(Key::Return);
+    EXPECT_EQ(rig.gui.focus_owner(), page->back);
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -146,11 +146,11 @@ TEST(Anchors, PresetsPlaceControlsInTheViewAndGrowThemAwayFromTheirAnchors) {
     EXPECT_EQ(story->rect(), (Rect2{110, 548, 1060, 150}));
 
     corner->set_content({400, 250});
-    middle->set_content({300, 100});
+    middle->set_content({301, 100});  // centred on whole pixels
     story->set_content({1100, 200});
     rig.layout();
     EXPECT_EQ(corner->rect(), (Rect2{856, 450, 400, 250}));
-    EXPECT_EQ(middle->rect(), (Rect2{490, 310, 300, 100}));
+    EXPECT_EQ(middle->rect(), (Rect2{490, 310, 301, 100}));
     EXPECT_EQ(story->rect(), (Rect2{90, 498, 1100, 200}));
 }
 
