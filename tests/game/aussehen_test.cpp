@@ -10,6 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/containers.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/switch.h"
 #include "ressourcen.h"
 #include "scripts/dialog.h"
 #include "scripts/herzen.h"
@@ -38,12 +40,12 @@ class Aussehen : public engine::test::RenderTest {
         std::filesystem::create_directories(ordner);
         return ordner / name;
     }
-    void karte() {
+    engine::HSlider* karte() {
         auto* ebene = add(std::make_unique<engine::CanvasLayer>(20));
         auto* panel = ebene->add_child(std::make_unique<engine::PanelContainer>());
         panel->set_theme(Ui::thema());
         panel->set_panel_style(Ui::rahmen(34));
-        panel->set_position({400, 330});
+        panel->set_position({420, 260});
         auto* spalte = panel->add_child(std::make_unique<engine::VBox>());
         spalte->set_separation(14);
         auto* titel = spalte->add_child(std::make_unique<engine::Label>("Pause"));
@@ -51,8 +53,13 @@ class Aussehen : public engine::test::RenderTest {
         titel->set_horizontal_alignment(engine::HAlign::Center);
         auto* weiter = spalte->add_child(std::make_unique<engine::Button>("Weiterspielen"));
         spalte->add_child(std::make_unique<engine::Button>("Einstellungen"));
-        spalte->add_child(std::make_unique<engine::Button>("Zur Karte"));
+        auto* vorlesen = spalte->add_child(std::make_unique<engine::Switch>("Vorlesen"));
+        vorlesen->set_pressed_no_signal(true);
+        auto* lautstaerke = spalte->add_child(std::make_unique<engine::HSlider>());
+        lautstaerke->set_value_no_signal(0.7);
+        lautstaerke->set_custom_minimum_size({300, 0});
         weiter->grab_focus();
+        return lautstaerke;
     }
 };
 
@@ -73,7 +80,7 @@ TEST_F(Aussehen, DialogToastHeartsAndMenuCard) {
     auto* herzen = hud->add_child(std::make_unique<Herzen>());
     herzen->set_position({160, 20});
     herzen->set_anzahl(2);
-    karte();
+    engine::HSlider* regler = karte();
 
     for (int i = 0; i < 40; ++i) frame();  // pops and the hint's pulse settle
     engine::Image bild = frame();
@@ -82,6 +89,12 @@ TEST_F(Aussehen, DialogToastHeartsAndMenuCard) {
     // The panel keeps the left 312 px for the HUD and shows paper over the forest.
     EXPECT_FALSE(near_color(bild.pixel(300, 40), Ui::PAPIER, 0.06f));
     EXPECT_TRUE(near_color(bild.pixel(700, 16), Ui::PAPIER, 0.08f));
+    // The slider's filled part left of the knob, its track right of it.
+    engine::Rect2 r = regler->view_rect();
+    EXPECT_TRUE(
+        near_color(bild.pixel(int(r.left() + 30), int(r.center().y)), Color::rgb(0xe59a4b)));
+    EXPECT_TRUE(
+        near_color(bild.pixel(int(r.right() - 20), int(r.center().y)), Color::rgb(0xe8cfa6)));
     // The first heart is full, the third empty.
     EXPECT_TRUE(near_color(bild.pixel(160 + 20, 20 + 24), Herzen::ROT, 0.12f));
     EXPECT_FALSE(near_color(bild.pixel(160 + 2 * 46 + 20, 20 + 24), Herzen::ROT, 0.12f));
