@@ -9,15 +9,21 @@
 #include "engine/core/scene_tree.h"
 #include "engine/render/camera.h"
 #include "engine/render/parallax.h"
+#include "engine/render/text_item.h"
 #include "scripts/einstellungen.h"
 #include "scripts/figur.h"
 #include "scripts/gelaende.h"
+#include "scripts/menue.h"
 #include "scripts/wimsel.h"
 #include "tools/autotest.h"
 
 Level::Level() : engine::Node2D("Level") {}
 
 Level::~Level() = default;
+
+engine::CanvasItem* Level::tasten_hinweis() const {
+    return _tasten_hinweis;
+}
 
 std::string Level::_szene() const {
     return tree() ? tree()->current_scene_path() : std::string();
@@ -122,6 +128,7 @@ void Level::_bedienung_anlegen() {
     for (const auto& kind : children()) hinter_die_welt(kind.get());
     _dialog = add_child(std::make_unique<Dialog>());
     _hud_anlegen();
+    _menue = add_child(std::make_unique<Menue>());
     Einstellungen::get().geaendert.connect(*this, [this] { _einstellungen_anwenden(); });
     _einstellungen_anwenden();
     if (tree()->has_user_arg("--autotest") && _wimsel) {
@@ -133,8 +140,14 @@ void Level::_bedienung_anlegen() {
 }
 
 engine::Task<> Level::_starten() {
+    // The start menu shows once per run, in its first scene, and never for the test bot.
+    Einstellungen& e = Einstellungen::get();
+    if (!tree()->has_user_arg("--autotest") && !e.start_gezeigt) {
+        e.start_gezeigt = true;
+        _menue->oeffnen(true);
+        co_await _menue->geschlossen;
+    }
     _intro();
-    co_return;
 }
 
 void Level::_einstellungen_anwenden() {
@@ -146,8 +159,12 @@ void Level::_einstellungen_anwenden() {
 }
 
 void Level::unhandled_input(engine::InputEvent& event) {
+    if (_menue && _menue->ist_offen()) return;
     Einstellungen& e = Einstellungen::get();
-    if (event.is_action_pressed("neu")) {
+    if (event.is_action_pressed("menue")) {
+        event.set_handled();
+        if (_menue) _menue->oeffnen();
+    } else if (event.is_action_pressed("neu")) {
         tree()->reload_scene();
     } else if (event.is_action_pressed("vorlesen")) {
         e.setze("vorlesen", !e.vorlesen);

@@ -20,10 +20,12 @@
 #include "scripts/dialog.h"
 #include "scripts/level_form.h"
 #include "scripts/level_tabellen.h"
+#include "scripts/touch_ziel.h"
 
 class Figur;
 class Gelaende;
 class Herzen;
+class Menue;
 class Wimsel;
 namespace engine {
 class Camera;
@@ -50,7 +52,7 @@ struct Sprung {
 ///
 /// Operations are split over several source files: level.cpp (life cycle), level_bau.cpp
 /// (building), level_sammeln.cpp (pickups and updrafts).
-class Level : public engine::Node2D {
+class Level : public engine::Node2D, public TouchZiel {
   public:
     using Vec2 = engine::Vec2;
 
@@ -118,8 +120,9 @@ class Level : public engine::Node2D {
     /// While true the frame loop moves Pips after the heroine.
     bool _pips_folgt = true;
     engine::Camera* _camera = nullptr;
-    /// The speech box, made by `_bedienung_anlegen`.
+    /// The speech box and the menu, made by `_bedienung_anlegen`.
     Dialog* _dialog = nullptr;
+    Menue* _menue = nullptr;
 
     // Ground and terrain.
     std::vector<std::pair<double, double>> _segments;
@@ -258,6 +261,12 @@ class Level : public engine::Node2D {
     /// Every physics step, before her own step: the updraft lift. A level that replaces it
     /// calls this first when it has updrafts.
     virtual void _physik(double delta);
+
+    // What the touch overlay reads.
+    Menue* menue() const override { return _menue; }
+    Wimsel* wimsel() const override { return _wimsel; }
+    bool busy() const override { return _busy; }
+    engine::CanvasItem* tasten_hinweis() const override;
 
     /// The scene path the level's pages and seeds are saved under.
     std::string _szene() const;

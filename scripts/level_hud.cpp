@@ -14,6 +14,7 @@
 #include "scripts/einstellungen.h"
 #include "scripts/herzen.h"
 #include "scripts/level.h"
+#include "scripts/menue.h"
 #include "scripts/ui.h"
 #include "scripts/wimsel.h"
 

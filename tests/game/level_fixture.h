@@ -41,7 +41,8 @@ class LevelTest : public ::testing::Test {
         std::filesystem::remove_all(engine::Paths::user_file("einstellungen.cfg"));
     }
 
-    void starte(std::vector<std::string> args = {}) {
+    /// The start menu belongs to a run's first scene; most tests begin as if it had been shown.
+    void starte(std::vector<std::string> args = {}, bool startmenue_gezeigt = true) {
         einstellungen = nullptr;
         ablauf = nullptr;
         lauf_.reset();
@@ -50,6 +51,7 @@ class LevelTest : public ::testing::Test {
         engine::PhysicsWorld::of(*lauf_);
         lauf_->set_user_args(std::move(args));
         einstellungen = lauf_->add_autoload(std::make_unique<Einstellungen>());
+        einstellungen->start_gezeigt = startmenue_gezeigt;
         ablauf = lauf_->add_autoload(std::make_unique<Ablauf>());
     }
     engine::SceneTree& tree() {

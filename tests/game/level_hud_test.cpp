@@ -3,6 +3,7 @@
 #include "engine/input/events.h"
 #include "engine/render/text_item.h"
 #include "scripts/herzen.h"
+#include "scripts/menue.h"
 #include "tests/game/level_fixture.h"
 
 using engine::Vec2;
@@ -81,9 +82,13 @@ TEST_F(LevelHud, EndCardTakesAConfirmationOnlyAfterItsGate) {
     struct Case {
         const char* aktion;
         double nach;  // seconds after the card appears
+        bool menue;   // the pause menu is open at the press
         bool weiter;
     };
-    const Case cases[] = {{"weiter", 0.5, false}, {"weiter", 0.9, true}, {"springen", 0.9, true}};
+    const Case cases[] = {{"weiter", 0.5, false, false},
+                          {"weiter", 0.9, false, true},
+                          {"springen", 0.9, false, true},
+                          {"weiter", 0.9, true, false}};
     for (const Case& c : cases) {
         starte();
         tree().registry().add("scenes/geschichte", [] { return std::make_unique<engine::Node>(); });
@@ -98,16 +103,18 @@ TEST_F(LevelHud, EndCardTakesAConfirmationOnlyAfterItsGate) {
         l->_show_end_card("Geschafft!", true);
         EXPECT_TRUE(l->_wimsel->frozen);
         bild(static_cast<int>(c.nach * 60));
+        if (c.menue) l->_menue->oeffnen();
         input().action_press(c.aktion);
         bild(2);
         input().action_release(c.aktion);
         EXPECT_EQ(tree().current_scene_path() == "scenes/geschichte", c.weiter)
             << c.aktion << " " << c.nach;
         if (!c.weiter) {
-            // A later press still goes on, and she stayed frozen all along.
+            // A later press still goes on (once the menu is closed), and she stayed frozen.
             EXPECT_TRUE(l->_wimsel->frozen);
+            if (c.menue) l->_menue->schliessen();
             bild(30);
-            input().action_press(c.aktion);
+            input().action_press("weiter");
             bild(2);
             EXPECT_EQ(tree().current_scene_path(), "scenes/geschichte");
         }

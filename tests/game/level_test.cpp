@@ -4,7 +4,9 @@
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/parallax.h"
+#include "engine/render/text_item.h"
 #include "scripts/figur.h"
+#include "scripts/menue.h"
 #include "tests/game/level_fixture.h"
 
 using engine::Vec2;
@@ -166,4 +168,88 @@ TEST_F(LevelLeben, TheDifficultyIsTheOneTheLevelWasBuiltWith) {
     EXPECT_EQ(l->stufe(), "leicht");
     EXPECT_DOUBLE_EQ(l->_wimsel->coyote_time, 0.17);
     EXPECT_DOUBLE_EQ(l->_wimsel->jump_buffer, 0.16);
+}
+
+namespace {
+
+// Counts its openings.
+struct IntroLevel : BauLevel {
+    int intros = 0;
+    engine::Task<> _intro() override {
+        ++intros;
+        co_return;
+    }
+};
+
+}  // namespace
+
+TEST_F(LevelLeben, TheStartMenuOpensOnlyInTheFirstSceneOfARun) {
+    auto bau = [this] {
+        auto level = std::make_unique<IntroLevel>();
+        level->bau = [](BauLevel& b) {
+            b._add_ground(-200, 3000);
+            b._figuren_anlegen({500, 600});
+            b._bedienung_anlegen();
+        };
+        return static_cast<IntroLevel*>(tree().set_scene_now(std::move(level), "scenes/testbau"));
+    };
+    starte({}, false);
+    IntroLevel* l = bau();
+    EXPECT_TRUE(l->_menue->ist_offen());
+    EXPECT_TRUE(tree().is_paused());
+    EXPECT_TRUE(einstellungen->start_gezeigt);
+    input().action_press("rechts");
+    bild(30);
+    EXPECT_EQ(l->intros, 0);
+    EXPECT_EQ(l->_wimsel->position(), (Vec2{500, 600})) << "nothing moves before the menu closes";
+    l->_menue->schliessen();
+    EXPECT_EQ(l->intros, 1);
+    EXPECT_FALSE(tree().is_paused());
+    bild(30);
+    EXPECT_GT(l->_wimsel->position().x, 500);
+
+    // The next level of the same run begins at once.
+    l = bau();
+    EXPECT_FALSE(l->_menue->ist_offen());
+    EXPECT_EQ(l->intros, 1);
+
+    starte({"--autotest"}, false);
+    l = bau();
+    EXPECT_FALSE(l->_menue->ist_offen());
+    EXPECT_EQ(l->intros, 1);
+}
+
+TEST_F(LevelLeben, MenuKeyOpensThePauseMenuAndHoldsTheLevelsKeys) {
+    BauLevel* l = mit_wimsel();
+    auto druecke = [&](const char* aktion) {
+        engine::InputEventAction druck(aktion, true);
+        tree().dispatch_event(druck);
+        engine::InputEventAction los(aktion, false);
+        tree().dispatch_event(los);
+        return druck.is_handled();
+    };
+    EXPECT_TRUE(druecke("menue"));
+    EXPECT_TRUE(l->_menue->ist_offen());
+    EXPECT_TRUE(tree().is_paused());
+    druecke("zoom");
+    druecke("vorlesen");
+    EXPECT_FALSE(einstellungen->nah);
+    EXPECT_FALSE(einstellungen->vorlesen);
+    EXPECT_DOUBLE_EQ(l->_camera->zoom(), 1.0);
+    l->_menue->schliessen();
+    druecke("vorlesen");
+    EXPECT_TRUE(einstellungen->vorlesen);
+    EXPECT_TRUE(l->_dialog->speak_enabled());
+}
+
+TEST_F(LevelLeben, TheTouchOverlayReadsTheLevel) {
+    BauLevel* l = mit_wimsel();
+    auto* ziel = dynamic_cast<TouchZiel*>(tree().current_scene());
+    ASSERT_NE(ziel, nullptr);
+    EXPECT_EQ(ziel->menue(), l->_menue);
+    EXPECT_EQ(ziel->wimsel(), l->_wimsel);
+    EXPECT_EQ(ziel->tasten_hinweis(), static_cast<engine::CanvasItem*>(l->_tasten_hinweis));
+    EXPECT_FALSE(ziel->busy());
+    l->_busy = true;
+    EXPECT_TRUE(ziel->busy());
 }
