@@ -4,12 +4,14 @@
 
 #include "engine/app/view.h"
 #include "engine/core/input_event.h"
+#include "engine/core/scene_tree.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/node2d.h"
 #include "engine/render/text_item.h"
 #include "scripts/ablauf.h"
 #include "scripts/einstellungen.h"
+#include "scripts/menue.h"
 #include "scripts/ui.h"
 
 namespace {
@@ -47,9 +49,21 @@ void Platzhalter::ready() {
     ebene->add_child(text(Ui::titelschrift(), titel_, 72, 0, engine::View::kHeight));
     std::string hinweis = "Weiter mit: " + Einstellungen::get().tasten_text("weiter");
     ebene->add_child(text(Ui::textschrift(), hinweis, 28, 520, 80));
+
+    _menue = add_child(std::make_unique<Menue>());
+    Einstellungen& e = Einstellungen::get();
+    if (!e.start_gezeigt && !tree()->has_user_arg("--autotest")) {
+        e.start_gezeigt = true;
+        _menue->oeffnen(true);
+    }
 }
 
 void Platzhalter::unhandled_input(engine::InputEvent& event) {
+    if (event.is_action_pressed("menue")) {
+        event.set_handled();
+        _menue->oeffnen();
+        return;
+    }
     if (!event.is_action_pressed("weiter")) return;
     event.set_handled();
     // A second press before the scene changes must not skip a station.

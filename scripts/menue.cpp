@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/app/view.h"
 #include "engine/audio/speech.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/events.h"
-#include "engine/render/canvas.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/containers.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rects.h"
 #include "scripts/ablauf.h"
 #include "scripts/einstellungen.h"
 #include "scripts/menue_bausteine.h"
@@ -30,27 +29,10 @@ namespace {
 
 constexpr engine::Color SCHLEIER{0.16f, 0.1f, 0.05f, 0.45f};
 constexpr engine::Vec2 ECKE_ABSTAND{24, 20};
-
-// The title picture over the whole screen, its aspect kept and its edges cut.
-class Titelbild : public engine::CanvasItem {
-  public:
-    void draw(engine::Canvas& canvas) override {
-        if (!bild_) bild_ = engine::Texture::load(Menue::TITELBILD);
-        canvas.draw_texture_rect(bild_, {0, 0, engine::View::kWidth, engine::View::kHeight},
-                                 engine::AspectMode::Cover);
-    }
-
-  private:
-    engine::TextureRef bild_;
-};
-
-// Dims the scene behind the card.
-class Schleier : public engine::CanvasItem {
-  public:
-    void draw(engine::Canvas& canvas) override {
-        canvas.draw_rect({0, 0, engine::View::kWidth, engine::View::kHeight}, SCHLEIER);
-    }
-};
+// A little below the theme's 30, so the longest main page (start menu without the title
+// picture, developer entry, two-line explanation) still fits the screen.
+constexpr double EINTRAG_SCHRIFT = 28;
+constexpr double SEITEN_ABSTAND = 7;
 
 Label& schriftzeile(Control& ort, std::string text, double groesse, engine::Color farbe,
                     double rand) {
@@ -99,7 +81,10 @@ void Menue::ready() {
 }
 
 void Menue::_rahmen_bauen() {
-    auto titel = std::make_unique<Titelbild>();
+    auto titel = std::make_unique<engine::TextureRect>();
+    titel->set_anchors_preset(engine::LayoutPreset::FullRect);
+    titel->set_expand(true);
+    titel->set_stretch_mode(engine::StretchMode::KeepAspectCovered);
     titel->hide();
     _titel = add_child(std::move(titel));
 
@@ -114,7 +99,8 @@ void Menue::_rahmen_bauen() {
     schriftzug->hide();
     _schriftzug = add_child(std::move(schriftzug));
 
-    auto schleier = std::make_unique<Schleier>();
+    auto schleier = std::make_unique<engine::ColorRect>(SCHLEIER);
+    schleier->set_anchors_preset(engine::LayoutPreset::FullRect);
     schleier->hide();
     _schleier = add_child(std::move(schleier));
 
@@ -157,7 +143,7 @@ VBox& Menue::_seite_wechseln(std::string seite) {
         alt->queue_free();
     }
     VBox& neu = menue::dazu<VBox>(*_karte);
-    neu.set_separation(10);
+    neu.set_separation(SEITEN_ABSTAND);
     _inhalt = &neu;
     _anordnen();
     if (!ist_titelseite()) {
@@ -172,7 +158,9 @@ VBox& Menue::_seite_wechseln(std::string seite) {
 
 void Menue::_anordnen() {
     bool titelseite = ist_titelseite();
-    _titel->set_visible(_start && engine::Texture::exists(TITELBILD));
+    bool bild = _start && engine::Texture::exists(TITELBILD);
+    if (bild && !_titel->texture()) _titel->set_texture(engine::Texture::load(TITELBILD));
+    _titel->set_visible(bild);
     _schriftzug->set_visible(titelseite);
     _schleier->set_visible(!titelseite);
     if (titelseite)
@@ -189,6 +177,7 @@ void Menue::_fokus(Control* ziel) {
 Button& Menue::_eintrag(Control& ort, std::string text, std::function<void()> aktion) {
     Button& knopf = menue::dazu<Button>(ort, std::move(text));
     knopf.set_custom_minimum_size({440, 0});
+    knopf.set_font_size(EINTRAG_SCHRIFT);
     knopf.set_size_flags_horizontal(SizeFlags::ShrinkCenter);
     knopf.pressed.connect(std::move(aktion));
     return knopf;
@@ -219,7 +208,7 @@ Button* Menue::_stufenwahl(VBox& seite, bool kompakt) {
     for (const Stufe& stufe : Einstellungen::STUFEN) {
         Button& knopf = menue::dazu<Button>(reihe, std::string(stufe.text));
         knopf.set_custom_minimum_size({kompakt ? 150.0 : 200.0, 0});
-        if (kompakt) knopf.set_font_size(24);
+        knopf.set_font_size(kompakt ? 24 : EINTRAG_SCHRIFT);
         knopf.set_button_group(gruppe);
         if (stufe.schluessel == aktuell.schluessel) {
             knopf.set_pressed_no_signal(true);

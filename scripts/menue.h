@@ -13,10 +13,11 @@
 
 namespace engine {
 class Button;
-class CanvasItem;
+class ColorRect;
 class Control;
 class Label;
 class PanelContainer;
+class TextureRect;
 class VBox;
 }  // namespace engine
 
@@ -112,9 +113,9 @@ class Menue : public engine::CanvasLayer {
     engine::Handle<engine::Button> _wartendes_feld;
     std::string _feld_text;
 
-    engine::Handle<engine::CanvasItem> _titel;
+    engine::Handle<engine::TextureRect> _titel;
     engine::Handle<engine::Control> _schriftzug;
-    engine::Handle<engine::CanvasItem> _schleier;
+    engine::Handle<engine::ColorRect> _schleier;
     engine::Handle<engine::PanelContainer> _karte;
     engine::Handle<engine::VBox> _inhalt;
     engine::Handle<engine::Label> _steuerung_hinweis;

@@ -1,10 +1,15 @@
 // The settings page and the controls page with its key and button capture.
 #include <algorithm>
+#include <functional>
+
+#include "engine/app/app.h"
 
 #include "engine/input/events.h"
 #include "engine/ui/button.h"
 #include "engine/ui/containers.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/switch.h"
 #include "scripts/einstellungen.h"
 #include "scripts/menue.h"
 #include "scripts/menue_bausteine.h"
@@ -20,6 +25,14 @@ namespace {
 
 constexpr double FELD_BREITE = 230;
 constexpr double FELD_SCHRIFT = 20;
+constexpr double SCHIEBER_BREITE = 360;
+constexpr double SCHALTER_BREITE = 560;
+
+constexpr std::pair<const char*, std::string_view> LAUTSTAERKEN[] = {
+    {"Lautstärke", "Master"},
+    {"Musik", "Musik"},
+    {"Geräusche", "Geraeusche"},
+};
 constexpr std::string_view STEUERUNG_HINWEIS =
     "Auf ein Feld drücken, dann die neue Taste oder den neuen Knopf.";
 
@@ -52,8 +65,46 @@ const Aktion* fest_belegt(const engine::InputEvent& event) {
 
 void Menue::_einstellungen() {
     VBox& seite = _seite_wechseln("einstellungen");
+    seite.set_separation(8);
     Button* stufe = _stufenwahl(seite, false);
     if (!_start) _notiz(seite, "Eine neue Stufe gilt ab dem nächsten Neubeginn.");
+
+    Einstellungen& e = Einstellungen::get();
+    auto& regler = menue::dazu<engine::GridContainer>(seite);
+    regler.set_columns(2);
+    regler.set_separation(24, 6);
+    regler.set_size_flags_horizontal(SizeFlags::ShrinkCenter);
+    for (const auto& [text, bus] : LAUTSTAERKEN) {
+        Label& name = menue::text(regler, text, Ui::titelschrift(), 24, Ui::TINTE);
+        name.set_vertical_alignment(engine::VAlign::Center);
+        auto& schieber = menue::dazu<engine::HSlider>(regler);
+        schieber.set_custom_minimum_size({SCHIEBER_BREITE, 0});
+        schieber.set_size_flags_vertical(SizeFlags::ShrinkCenter);
+        schieber.set_range(0, 1);
+        schieber.set_step(0.05);
+        auto it = e.lautstaerke.find(bus);
+        schieber.set_value_no_signal(it != e.lautstaerke.end() ? it->second : 0.8);
+        std::string b(bus);
+        schieber.value_changed.connect([&e, b](double v) { e.setze_lautstaerke(b, v); });
+    }
+
+    engine::App* app = engine::App::instance();
+    auto schalter = [&](std::string text, bool an, std::function<void(bool)> f) {
+        auto& s = menue::dazu<engine::Switch>(seite, std::move(text));
+        s.set_custom_minimum_size({SCHALTER_BREITE, 0});
+        s.set_size_flags_horizontal(SizeFlags::ShrinkCenter);
+        s.set_font_size(24);
+        s.set_text_alignment(HAlign::Left);
+        s.set_pressed_no_signal(an);
+        s.toggled.connect(std::move(f));
+    };
+    schalter("Vorlesen", e.vorlesen, [&e](bool an) { e.setze("vorlesen", an); });
+    schalter("Näher heran (für kleine Bildschirme)", e.nah, [&e](bool an) { e.setze("nah", an); });
+    // The window's own state, so a change made in play with the full-screen key shows here.
+    schalter("Vollbild", app && app->is_fullscreen(), [](bool an) {
+        if (engine::App* a = engine::App::instance()) a->set_fullscreen(an);
+    });
+
     _eintrag(seite, "Zurück", [this] { _haupt(); });
     _fokus(stufe);
 }

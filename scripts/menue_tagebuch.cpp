@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/containers.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_area.h"
 #include "scripts/ablauf.h"
 #include "scripts/menue.h"
 #include "scripts/menue_bausteine.h"
@@ -23,7 +24,10 @@ void Menue::_tagebuch() {
     if (tagebuch.empty()) {
         _notiz(seite, "Noch keine Seiten gefunden. Sammle die glänzenden Seiten in den Leveln!");
     } else {
-        auto& liste = menue::dazu<VBox>(seite);
+        auto& rolle = menue::dazu<engine::ScrollArea>(seite);
+        rolle.set_custom_minimum_size({760, 430});
+        rolle.set_size_flags_horizontal(SizeFlags::ShrinkCenter);
+        auto& liste = menue::dazu<VBox>(rolle);
         liste.set_separation(4);
         for (const TagebuchEintrag& level : tagebuch) {
             menue::text(liste, level.titel, Ui::titelschrift(), 22, Ui::HOLZ);
@@ -34,16 +38,28 @@ void Menue::_tagebuch() {
             }
         }
     }
+    // With the download the two entries share a row, so that the page with its note still fits
+    // the screen below the list.
     Ablauf& ablauf = Ablauf::get();
-    if (ablauf.spiel_geschafft() || Ablauf::entwickler()) {
-        auto hinweis = std::make_shared<engine::Handle<Label>>();
-        _eintrag(seite, "Tagebuch herunterladen", [this, hinweis] {
+    bool laden = ablauf.spiel_geschafft() || Ablauf::entwickler();
+    engine::Control* unten = &seite;
+    if (laden) {
+        auto& reihe = menue::dazu<engine::HBox>(seite);
+        reihe.set_separation(20);
+        reihe.set_size_flags_horizontal(SizeFlags::ShrinkCenter);
+        unten = &reihe;
+    }
+    auto hinweis = std::make_shared<engine::Handle<Label>>();
+    if (laden)
+        _eintrag(*unten, "Tagebuch herunterladen", [this, hinweis] {
             if (Label* h = hinweis->get()) _tagebuch_herunterladen(*h);
-        });
-        *hinweis = &_notiz(seite, "");
+        }).set_custom_minimum_size({370, 0});
+    Button& zurueck = _eintrag(*unten, "Zurück", [this] { _haupt(); });
+    if (laden) {
+        zurueck.set_custom_minimum_size({370, 0});
+        *hinweis = &_notiz(seite, "", 760);
         (*hinweis)->hide();
     }
-    Button& zurueck = _eintrag(seite, "Zurück", [this] { _haupt(); });
     _fokus(&zurueck);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/gui.h"
 #include "menue_welt.h"
+#include "ressourcen.h"
 
 namespace {
 
@@ -69,7 +70,19 @@ TEST(MenueBilder, EveryPageFitsTheScreen) {
     bild("einstellungen", false, 1, nichts, {"Einstellungen"});
     bild("steuerung", false, 1, nichts, {"Steuerung"});
     bild("tagebuch", false, 1, mit_seiten, {"Tagebuch (4 Seiten)"});
+    bild("tagebuch_laden", false, 1, mit_seiten, {"Tagebuch (4 Seiten)", "Tagebuch herunterladen"});
     bild("tagebuch_leer", true, 0, nichts, {"Tagebuch"});
     bild("mitwirkende", true, 0, nichts, {"Mitwirkende"});
+    {
+        // The start menu without the title picture; the fonts and the frame stay.
+        test::EigeneRessourcen ohne_titelbild;
+        std::filesystem::path echt(WIMSEL_TEST_RESOURCES);
+        for (const char* datei :
+             {"fonts/Fredoka.ttf", "fonts/Andika-Regular.ttf", "fonts/Andika-Bold.ttf",
+              "fonts/Fallback.ttf", "assets/ui/rahmen.png"})
+            ohne_titelbild.kopie(echt / datei, datei);
+        bild("start_schlicht", true, 0,
+             [](test::MenueWelt& w) { w.einstellungen->stufe = "schwer"; }, {});
+    }
     if (Ablauf::entwickler()) bild("levelwahl", false, 1, nichts, {"Level wählen (Entwickler)"});
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "menue_welt.h"
 #include "ressourcen.h"
+#include "scenes/platzhalter.h"
 #include "scripts/ui.h"
 
 using test::MenueWelt;
@@ -263,4 +264,41 @@ TEST(MenueHaupt, TheLevelChoiceOfDeveloperBuilds) {
     ASSERT_TRUE(welt.tippen("06 Die Felsenküste"));
     EXPECT_EQ(welt.tree().current_scene_path(), "scenes/level06");
     EXPECT_FALSE(welt.tree().is_paused());
+}
+
+TEST(MenueHaupt, TheRunsFirstPlaceholderShowsTheStartMenuAndEveryOneThePauseMenu) {
+    std::filesystem::remove(engine::Paths::user_file("spielstand.cfg"));
+    engine::SceneTree tree;
+    engine::Input::install(tree);
+    register_scenes(tree.registry());
+    tree.add_autoload(std::make_unique<Einstellungen>());
+    tree.add_autoload(std::make_unique<Ablauf>())->spiel_starten();
+    auto drueck = [&](engine::Key k) {
+        tree.push_event(std::make_unique<engine::InputEventKey>(k, true));
+        tree.push_event(std::make_unique<engine::InputEventKey>(k, false));
+        tree.frame(engine::SceneTree::kPhysicsDelta);
+    };
+    auto* szene = dynamic_cast<Platzhalter*>(tree.current_scene());
+    ASSERT_TRUE(szene);
+    EXPECT_TRUE(szene->_menue->ist_offen());
+    EXPECT_TRUE(szene->_menue->ist_titelseite());
+    EXPECT_TRUE(tree.is_paused());
+    tree.frame(engine::SceneTree::kPhysicsDelta);
+
+    drueck(engine::Key::Return);  // "Los geht's!", and no "weiter" for the scene
+    EXPECT_FALSE(szene->_menue->ist_offen());
+    EXPECT_EQ(tree.current_scene(), szene);
+    drueck(engine::Key::Return);
+    szene = dynamic_cast<Platzhalter*>(tree.current_scene());
+    ASSERT_TRUE(szene);
+    EXPECT_EQ(tree.current_scene_path(), "scenes/level01");
+    EXPECT_FALSE(szene->_menue->ist_offen());
+
+    drueck(engine::Key::P);
+    EXPECT_TRUE(szene->_menue->ist_offen());
+    EXPECT_FALSE(szene->_menue->ist_titelseite());
+    EXPECT_TRUE(tree.is_paused());
+    drueck(engine::Key::Escape);
+    EXPECT_FALSE(szene->_menue->ist_offen());
+    EXPECT_FALSE(tree.is_paused());
 }

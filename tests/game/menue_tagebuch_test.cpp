@@ -4,6 +4,7 @@
 
 #include "engine/ui/containers.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_area.h"
 #include "menue_welt.h"
 #include "ressourcen.h"
 #include "scripts/ui.h"
@@ -62,6 +63,25 @@ TEST(MenueTagebuch, ListsTheFoundPagesLevelByLevel) {
                   (Texte{"Reisetagebuch", "Die Bergwiese", "• Erste Seite.", "• Zweite Seite."}));
         EXPECT_EQ(welt.fokus_text(), "Zurück");
     }
+}
+
+TEST(MenueTagebuch, TheListScrollsByKeysOnceItHasTheFocus) {
+    MenueWelt welt(1);
+    for (int i = 1; i <= 12; ++i)
+        welt.ablauf->seite_dazu("scenes/level02", i,
+                                "Seite " + std::to_string(i) +
+                                    ": Heute haben wir wieder etwas Schönes am Weg gefunden.");
+    welt.oeffnen(false);
+    ASSERT_TRUE(welt.tippen("Tagebuch (12 Seiten)"));
+    EXPECT_EQ(welt.fokus_text(), "Zurück");
+    welt.aktion("ui_up");
+    auto* rolle = dynamic_cast<engine::ScrollArea*>(welt.fokus());
+    ASSERT_TRUE(rolle);
+    EXPECT_EQ(rolle->size(), engine::Vec2(760, 430));
+    EXPECT_GT(rolle->max_scroll(), 0);
+    welt.aktion("ui_down");
+    EXPECT_GT(rolle->scroll(), 0);
+    EXPECT_EQ(welt.fokus(), rolle);
 }
 
 TEST(MenueTagebuch, TheDownloadIsOfferedOnceTheGameIsFinished) {

@@ -64,6 +64,8 @@ class MenueWelt {
         engine::Input::install(*tree_);
         register_scenes(tree_->registry());
         einstellungen = tree_->add_autoload(std::make_unique<Einstellungen>());
+        // The placeholder scenes that entries change to show no start menu of their own.
+        einstellungen->start_gezeigt = true;
         ablauf = tree_->add_autoload(std::make_unique<Ablauf>());
         szene_zeigen(station);
     }

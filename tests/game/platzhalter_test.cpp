@@ -23,7 +23,7 @@ TEST(Platzhalter, NamesItsStationAndGoesOnWithWeiter) {
     engine::SceneTree tree;
     engine::Input::install(tree);
     register_scenes(tree.registry());
-    tree.add_autoload(std::make_unique<Einstellungen>());
+    tree.add_autoload(std::make_unique<Einstellungen>())->start_gezeigt = true;
     Ablauf& ablauf = *tree.add_autoload(std::make_unique<Ablauf>());
     ablauf.spiel_starten();
     auto* szene = dynamic_cast<Platzhalter*>(tree.current_scene());
@@ -52,7 +52,7 @@ TEST(Platzhalter, ShowsTheNameOnPaper) {
     engine::install_renderer(app);
     engine::SceneTree& tree = app.tree();
     register_scenes(tree.registry());
-    tree.add_autoload(std::make_unique<Einstellungen>());
+    tree.add_autoload(std::make_unique<Einstellungen>())->start_gezeigt = true;
     tree.add_autoload(std::make_unique<Ablauf>())->gehe_zu(9);
     app.run_frame();
     app.run_frame();
