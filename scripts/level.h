@@ -50,8 +50,9 @@ struct Sprung {
 /// `_aufbau` with the building operations below and ends its set-up with `_figuren_anlegen` and
 /// `_bedienung_anlegen`; from then on the level runs the frame loop and calls the hooks.
 ///
-/// Operations are split over several source files: level.cpp (life cycle), level_bau.cpp
-/// (building), level_sammeln.cpp (pickups and updrafts).
+/// Its operations live in several source files: level.cpp (life cycle, frame loop, input),
+/// level_bau.cpp (building), level_sammeln.cpp (pickups and updrafts), level_geschichte.cpp
+/// (story steps, falls and hearts) and level_hud.cpp (HUD and end card).
 class Level : public engine::Node2D, public TouchZiel {
   public:
     using Vec2 = engine::Vec2;

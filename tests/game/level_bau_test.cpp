@@ -171,3 +171,26 @@ TEST_F(LevelBau, StreamsJoinAndSoftTextureFades) {
     EXPECT_EQ(bild.pixel(0, 0).a, 0.0f);
     EXPECT_EQ(bild.pixel(32, 32).r, 1.0f);
 }
+
+TEST_F(LevelBau, FrontGrassFollowsTheRunsAndTheirTapers) {
+    BauLevel* level = baue([](BauLevel& l) {
+        l.level_end = 5000;
+        l._add_ground(-200, 1500);
+        l._add_ground(1700, 5200);
+        l._build_terrain();
+        l._grass_runs[1][1].x = 4000;  // a level shortens a run and fades it out
+        l._grass_tapers[1] = "ende";
+        l._add_grass_front();
+    });
+    auto* vorn = dynamic_cast<Gelaende*>(level->child(level->child_count() - 1));
+    ASSERT_NE(vorn, nullptr);
+    ASSERT_NE(vorn, level->_terrain);
+    std::vector<engine::Line*> baender = vorn->baender("/gras_vorn.png");
+    ASSERT_EQ(baender.size(), 2u);
+    EXPECT_EQ(vorn->child_count(), 2u);
+    // The band lies on its run (shifted only vertically onto its picture's surface row).
+    EXPECT_DOUBLE_EQ(baender[1]->points().front().x, 1950);
+    EXPECT_DOUBLE_EQ(baender[1]->points().back().x, 4000);
+    EXPECT_TRUE(baender[0]->gradient().empty());
+    EXPECT_FALSE(baender[1]->gradient().empty()) << "the run's taper fades it";
+}
