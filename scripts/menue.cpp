@@ -1,6 +1,8 @@
 #include "scripts/menue.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cctype>
 #include <memory>
 
 #include "engine/audio/speech.h"
@@ -116,6 +118,7 @@ bool Menue::ist_titelseite() const {
 }
 
 void Menue::oeffnen(bool start) {
+    assert(is_inside_tree() && "the menu opens inside its scene");
     _start = start;
     ist_offen_ = true;
     tree()->set_paused(true);

@@ -34,6 +34,7 @@ class Menue : public engine::CanvasLayer {
     /// published, and then the download entry says that it is not there yet.
     static constexpr std::string_view TAGEBUCH_HOST = "";
     static constexpr std::string_view TAGEBUCH_PFAD = "/downloads-wimsel/Wimsels_Reisetagebuch.pdf";
+    /// The download address of the printable diary: host and path.
     static const std::string TAGEBUCH_URL;
 
     /// An extra entry of the pause menu's main page.

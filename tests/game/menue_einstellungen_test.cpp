@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/mixer.h"
 #include "engine/io/config_file.h"
 #include "engine/ui/label.h"
@@ -81,15 +83,9 @@ TEST(MenueEinstellungen, ThePauseMenuSaysWhenANewDifficultyApplies) {
         MenueWelt welt(start ? 0 : 1);
         welt.oeffnen(start);
         ASSERT_TRUE(welt.tippen("Einstellungen"));
-        bool gesagt = false;
-        std::function<void(engine::Node&)> suchen = [&](engine::Node& n) {
-            if (auto* l = dynamic_cast<engine::Label*>(&n);
-                l && l->is_visible_in_tree() && !n.is_queued_for_deletion() &&
-                l->text() == "Eine neue Stufe gilt ab dem nächsten Neubeginn.")
-                gesagt = true;
-            for (const auto& k : n.children()) suchen(*k);
-        };
-        suchen(welt.menue());
+        std::vector<std::string> texte = test::label_texte(welt.menue());
+        bool gesagt = std::find(texte.begin(), texte.end(),
+                                "Eine neue Stufe gilt ab dem nächsten Neubeginn.") != texte.end();
         EXPECT_EQ(gesagt, !start);
     }
 }

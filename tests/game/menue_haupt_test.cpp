@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/speech.h"
 #include "engine/io/config_file.h"
 #include "engine/ui/label.h"
 #include "menue_welt.h"
@@ -16,20 +17,6 @@ namespace {
 
 bool hat(const Texte& texte, const std::string& text) {
     return std::find(texte.begin(), texte.end(), text) != texte.end();
-}
-
-// The texts of every visible label of the menu, in order.
-void labels(engine::Node& n, Texte& out) {
-    if (n.is_queued_for_deletion()) return;
-    if (auto* item = dynamic_cast<engine::CanvasItem*>(&n); item && !item->is_visible()) return;
-    if (auto* l = dynamic_cast<engine::Label*>(&n)) out.push_back(l->text());
-    for (const auto& kind : n.children()) labels(*kind, out);
-}
-
-Texte labels(Menue& menue) {
-    Texte out;
-    labels(menue, out);
-    return out;
 }
 
 Texte mit_entwickler(Texte texte, size_t vor) {
@@ -55,6 +42,7 @@ TEST(MenueHaupt, TitlePageOffersToContinueOnlyAtALaterSavedStation) {
     for (const Fall& f : faelle) {
         MenueWelt welt(f.aktuell);
         welt.ablauf->gespeicherte_station = f.gespeichert;
+        welt.menue().zusatz = {{"Geschichte überspringen", [] {}}};  // pause menu only
         welt.oeffnen(true);
         EXPECT_TRUE(welt.menue().ist_titelseite());
         bool weiter = std::string(f.erstes) != "Los geht's!";
@@ -63,8 +51,9 @@ TEST(MenueHaupt, TitlePageOffersToContinueOnlyAtALaterSavedStation) {
         if (weiter) erwartet.insert(erwartet.begin() + 1, "Von vorn");
         EXPECT_EQ(welt.texte(), mit_entwickler(erwartet, erwartet.size())) << f.gespeichert;
         EXPECT_EQ(welt.fokus_text(), f.erstes) << f.gespeichert;
-        EXPECT_FALSE(hat(labels(welt.menue()), "Wimsel und die Flirrfahrt"));  // no heading
-        EXPECT_TRUE(hat(labels(welt.menue()), "Wimsel"));                      // the lettering
+        EXPECT_FALSE(
+            hat(test::label_texte(welt.menue()), "Wimsel und die Flirrfahrt"));  // no heading
+        EXPECT_TRUE(hat(test::label_texte(welt.menue()), "Wimsel"));             // the lettering
     }
 }
 
@@ -82,7 +71,7 @@ TEST(MenueHaupt, ThePlainMainPageOfTheStartAndThePauseMenu) {
                                                 "Tagebuch (0 Seiten)", "Einstellungen", "Steuerung",
                                                 "Spiel beenden"},
                                                7));
-        EXPECT_TRUE(hat(labels(welt.menue()), "Wimsel und die Flirrfahrt"));
+        EXPECT_TRUE(hat(test::label_texte(welt.menue()), "Wimsel und die Flirrfahrt"));
         EXPECT_EQ(welt.fokus_text(), "Los geht's!");
     }
     {
@@ -95,7 +84,7 @@ TEST(MenueHaupt, ThePlainMainPageOfTheStartAndThePauseMenu) {
                   mit_entwickler({"Weiterspielen", "Geschichte überspringen", "Tagebuch (1 Seite)",
                                   "Einstellungen", "Steuerung", "Neu beginnen", "Spiel beenden"},
                                  6));
-        EXPECT_TRUE(hat(labels(welt.menue()), "Pause"));
+        EXPECT_TRUE(hat(test::label_texte(welt.menue()), "Pause"));
         welt.aktion("ui_down");
         welt.aktion("ui_accept");
         EXPECT_EQ(uebersprungen, 1);
@@ -178,7 +167,7 @@ TEST(MenueHaupt, StartingOverKeepsPagesSeedsAndTheHighestStation) {
     welt.aktion("ui_down");
     welt.aktion("ui_accept");
     ASSERT_EQ(welt.menue().seite(), "vonvorn");
-    EXPECT_TRUE(hat(labels(welt.menue()),
+    EXPECT_TRUE(hat(test::label_texte(welt.menue()),
                     "Du warst schon bei „Die Felsenküste“. Wenn du von vorn beginnst, ist dieser "
                     "Spielstand weg. Dein Tagebuch bleibt."));
     EXPECT_EQ(welt.texte(), (Texte{"Dort weiterspielen", "Ja, von vorn", "Zurück"}));
@@ -228,7 +217,8 @@ TEST(MenueHaupt, TheDifficultyChooserSavesAndExplains) {
     ASSERT_TRUE(welt.tippen("Einstellungen"));
     EXPECT_EQ(welt.fokus_text(), "Leicht");
     EXPECT_TRUE(welt.button("Leicht")->is_pressed());
-    EXPECT_TRUE(hat(labels(welt.menue()), std::string(Einstellungen::STUFEN[0].erklaerung)));
+    EXPECT_TRUE(
+        hat(test::label_texte(welt.menue()), std::string(Einstellungen::STUFEN[0].erklaerung)));
 
     welt.aktion("ui_right");
     EXPECT_EQ(welt.fokus_text(), "Schwer");
@@ -236,8 +226,10 @@ TEST(MenueHaupt, TheDifficultyChooserSavesAndExplains) {
     EXPECT_EQ(welt.einstellungen->stufe, "schwer");
     EXPECT_TRUE(welt.button("Schwer")->is_pressed());
     EXPECT_FALSE(welt.button("Leicht")->is_pressed());
-    EXPECT_TRUE(hat(labels(welt.menue()), std::string(Einstellungen::STUFEN[1].erklaerung)));
-    EXPECT_FALSE(hat(labels(welt.menue()), "Eine neue Stufe gilt ab dem nächsten Neubeginn."));
+    EXPECT_TRUE(
+        hat(test::label_texte(welt.menue()), std::string(Einstellungen::STUFEN[1].erklaerung)));
+    EXPECT_FALSE(
+        hat(test::label_texte(welt.menue()), "Eine neue Stufe gilt ab dem nächsten Neubeginn."));
     engine::ConfigFile datei(engine::Paths::user_file("einstellungen.cfg"));
     datei.load();
     EXPECT_EQ(datei.get_string("spiel", "stufe"), "schwer");
@@ -301,4 +293,16 @@ TEST(MenueHaupt, TheRunsFirstPlaceholderShowsTheStartMenuAndEveryOneThePauseMenu
     drueck(engine::Key::Escape);
     EXPECT_FALSE(szene->_menue->ist_offen());
     EXPECT_FALSE(tree.is_paused());
+}
+
+TEST(MenueHaupt, ClosingStopsTheSpeechSynthesis) {
+    std::vector<engine::Voice> stimmen = engine::Speech::voices("de");
+    if (stimmen.empty()) GTEST_SKIP() << "no German voice";
+    MenueWelt welt(1);
+    welt.oeffnen(false);
+    engine::Speech& sprache = engine::Speech::of(welt.tree());
+    ASSERT_TRUE(sprache.speak("Hallo, ich lese dir etwas vor.", stimmen.front().id));
+    EXPECT_TRUE(sprache.is_speaking());
+    welt.menue().schliessen();
+    EXPECT_FALSE(sprache.is_speaking());
 }

@@ -30,16 +30,10 @@ struct Steuerung {
         feld(name)->grab_focus();
         welt.aktion("ui_accept");
     }
-    bool hinweis_zeigt(const std::string& text) { return sichtbarer_text(welt.menue(), text); }
-    static bool sichtbarer_text(engine::Node& n, const std::string& text) {
-        if (auto* item = dynamic_cast<engine::CanvasItem*>(&n); item && !item->is_visible())
-            return false;
-        if (n.is_queued_for_deletion()) return false;
-        if (auto* l = dynamic_cast<engine::Label*>(&n);
-            l && l->text().find(text) != std::string::npos)
-            return true;
-        return std::any_of(n.children().begin(), n.children().end(),
-                           [&](const auto& k) { return sichtbarer_text(*k, text); });
+    bool hinweis_zeigt(const std::string& text) {
+        for (const std::string& t : test::label_texte(welt.menue()))
+            if (t.find(text) != std::string::npos) return true;
+        return false;
     }
 };
 

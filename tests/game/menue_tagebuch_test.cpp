@@ -12,34 +12,8 @@
 using test::MenueWelt;
 using Texte = std::vector<std::string>;
 
-namespace {
-
-bool sichtbar(engine::Node& n) {
-    auto* item = dynamic_cast<engine::CanvasItem*>(&n);
-    return !n.is_queued_for_deletion() && (!item || item->is_visible());
-}
-
-template <class T>
-void sammeln(engine::Node& n, std::vector<T*>& out) {
-    if (!sichtbar(n)) return;
-    if (auto* t = dynamic_cast<T*>(&n)) out.push_back(t);
-    for (const auto& kind : n.children()) sammeln(*kind, out);
-}
-
-template <class T>
-std::vector<T*> alle(engine::Node& n) {
-    std::vector<T*> out;
-    sammeln(n, out);
-    return out;
-}
-
-Texte label_texte(engine::Node& n) {
-    Texte out;
-    for (engine::Label* l : alle<engine::Label>(n)) out.push_back(l->text());
-    return out;
-}
-
-}  // namespace
+using test::alle;
+using test::label_texte;
 
 TEST(MenueTagebuch, ListsTheFoundPagesLevelByLevel) {
     {

@@ -16,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/label.h"
 #include "scenes/registry.h"
 #include "scripts/ablauf.h"
 #include "scripts/einstellungen.h"
@@ -23,6 +24,30 @@
 #include "tests/engine/render/render_fixture.h"
 
 namespace test {
+
+/// Whether a node is on screen as far as its own tree goes: not freed and not hidden.
+inline bool sichtbar(engine::Node& n) {
+    auto* item = dynamic_cast<engine::CanvasItem*>(&n);
+    return !n.is_queued_for_deletion() && (!item || item->is_visible());
+}
+
+/// Every node of type T below `n` (n included) whose whole path is visible, in tree order.
+template <class T>
+std::vector<T*> alle(engine::Node& n) {
+    std::vector<T*> out;
+    if (!sichtbar(n)) return out;
+    if (auto* t = dynamic_cast<T*>(&n)) out.push_back(t);
+    for (const auto& kind : n.children())
+        for (T* t : alle<T>(*kind)) out.push_back(t);
+    return out;
+}
+
+/// The texts of the visible labels below `n`, in order.
+inline std::vector<std::string> label_texte(engine::Node& n) {
+    std::vector<std::string> out;
+    for (engine::Label* l : alle<engine::Label>(n)) out.push_back(l->text());
+    return out;
+}
 
 /// The scene the menu tests run in: a pausable scene that owns its menu, as a level does, and
 /// counts the "springen" presses it sees, so a press the menu takes can be told from one that
@@ -126,11 +151,7 @@ class MenueWelt {
     }
 
     /// The buttons on screen, in page order.
-    std::vector<engine::Button*> buttons() {
-        std::vector<engine::Button*> out;
-        if (menue().is_visible()) sammeln(menue(), out);
-        return out;
-    }
+    std::vector<engine::Button*> buttons() { return alle<engine::Button>(menue()); }
     std::vector<std::string> texte() {
         std::vector<std::string> out;
         for (engine::Button* b : buttons()) out.push_back(b->text());
@@ -151,13 +172,6 @@ class MenueWelt {
     Ablauf* ablauf = nullptr;
 
   private:
-    static void sammeln(engine::Node& n, std::vector<engine::Button*>& out) {
-        if (n.is_queued_for_deletion()) return;
-        if (auto* item = dynamic_cast<engine::CanvasItem*>(&n); item && !item->is_visible()) return;
-        if (auto* b = dynamic_cast<engine::Button*>(&n)) out.push_back(b);
-        for (const auto& kind : n.children()) sammeln(*kind, out);
-    }
-
     std::unique_ptr<engine::App> app_;
     std::unique_ptr<engine::SceneTree> eigener_;
     engine::SceneTree* tree_ = nullptr;
