@@ -22,7 +22,7 @@ TAGESZEIT = {
     "morgen": dict(sky=("#8ccdf3", "#c4e6f6", "#fdebcf"), land=None, figur=None),
     "nachmittag": dict(sky=("#f1c98a", "#f8dca8", "#fde9c9"), land=(1.0, 0.9, 0.74), figur=(1.0, 0.95, 0.86)),
     "abend": dict(sky=("#7464b0", "#d98fb0", "#fbc397"), land=(0.84, 0.7, 0.88), figur=(0.94, 0.84, 0.93)),
-    "nacht": dict(sky=("#111a42", "#233474", "#3f5294"), land=(0.42, 0.5, 0.8), figur=(0.66, 0.7, 0.94)),
+    "nacht": dict(sky=("#111a42", "#233474", "#3f5294"), land=(0.42, 0.5, 0.8), figur=(0.74, 0.77, 0.96)),
 }
 
 GLOW = "#fff3b0"

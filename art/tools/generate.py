@@ -4,6 +4,7 @@ Run with python3 art/tools/generate.py after changing a generator; commit the re
 """
 
 import baumhaus
+import geschichten
 import gelaende
 import liora
 import pflanzen
@@ -14,7 +15,7 @@ import wimsel
 
 
 def main():
-    for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild):
+    for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten):
         module.main()
 
 
