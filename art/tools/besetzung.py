@@ -64,10 +64,10 @@ def wimsel_pose(name, **extra):
     return wimsel.Pose(**kw)
 
 
-def wimsel_an(bild, pose, x, foot, s=0.9, flip=False, kind="figur"):
+def wimsel_an(bild, pose, x, foot, s=0.9, flip=False, kind="figur", turn=0):
     """Wimsel with her feet at (x, foot); pose is a name of POSEN or a wimsel.Pose."""
     p = wimsel_pose(pose) if isinstance(pose, str) else pose
-    bild.figur(wimsel.build(p), (280, 410 + p.extra_top), (x, foot), s, flip, kind)
+    bild.figur(wimsel.build(p), (280, 410 + p.extra_top), (x, foot), s, flip, kind, turn)
 
 
 def pips_an(bild, look, x, y, s=0.5, flip=False, **kw):

@@ -3,8 +3,10 @@
 import sys
 
 import geschichten_a
+import geschichten_b
+import geschichten_c
 
-MODULE = (geschichten_a,)
+MODULE = (geschichten_a, geschichten_b, geschichten_c)
 
 
 def bilder():

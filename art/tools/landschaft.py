@@ -218,8 +218,6 @@ def palme(bild, x, foot, s=1.0, lean=8):
     top = (x + lean * 10 * s, foot - 330 * s)
     d = f"M{x} {foot}Q{n(x + lean * 2 * s)} {n(foot - 160 * s)} {n(top[0])} {n(top[1])}"
     bild.land(line(d, TINTE, 34 * s + 10), line(d, "#a9744a", 34 * s))
-    for k in range(6):
-        bild.land(line(f"M{n(x - 14 * s + lean * 0.3 * k * s)} {n(foot - 40 * s - 48 * k * s)}h{n(28 * s)}", "#7a5230", 4, 0.7))
     for a in (-170, -130, -80, -40, -5, 30):
         r = math.radians(a)
         tip = (top[0] + math.cos(r) * 180 * s, top[1] + math.sin(r) * 90 * s + 60 * s)
@@ -233,18 +231,18 @@ def palme(bild, x, foot, s=1.0, lean=8):
 
 def oase(bild, lebt, sun=(980, 140)):
     duenen(bild, sun=sun)
-    pool = smooth(ellipse_points(640, 560, 330, 60, 16))
+    pool = smooth(ellipse_points(640, 500, 330, 54, 16))
     if lebt:
-        bild.land(shape(pool, "#5aa8d8", width=6), line(f"M420 550q60 -10 120 0M720 570q60 -10 120 0", "#bfe6fa", 5, 0.8))
+        bild.land(shape(pool, "#5aa8d8", width=6), line(f"M420 490q60 -10 120 0M720 510q60 -10 120 0", "#bfe6fa", 5, 0.8))
         for x in (300, 980):
-            bild.land(blob(x, 548, 70, 24, "#8cc45a", width=5))
+            bild.land(blob(x, 490, 70, 24, "#8cc45a", width=5))
     else:
         bild.land(shape(pool, "#c9a46e", width=6))
-        bild.land(line("M420 560l40 -14l30 20l40 -16M700 550l50 16l30 -20l50 10M560 590l30 -12l34 12", "#8a6238", 4, 0.8))
-        bild.land(f'<ellipse cx="660" cy="566" rx="70" ry="12" fill="#5aa8d8" opacity="0.8"/>')
-    palme(bild, 250, 560, 0.95, 6)
-    palme(bild, 1050, 560, 1.0, -6)
-    palme(bild, 150, 600, 1.2, 10)
+        bild.land(line("M420 500l40 -14l30 20l40 -16M700 490l50 16l30 -20l50 10M560 530l30 -12l34 12", "#8a6238", 4, 0.8))
+        bild.land(f'<ellipse cx="660" cy="506" rx="70" ry="12" fill="#5aa8d8" opacity="0.8"/>')
+    palme(bild, 250, 500, 0.95, 6)
+    palme(bild, 1050, 500, 1.0, -6)
+    palme(bild, 130, 600, 1.2, 10)
     return 600
 
 
@@ -273,12 +271,12 @@ def savanne(bild, sun=(1000, 150), baeume=((220, 470, 0.7), (1080, 455, 0.55))):
 
 def wasserloch(bild, voll):
     savanne(bild)
-    pool = smooth(ellipse_points(640, 600, 380, 70, 18))
+    pool = smooth(ellipse_points(660, 540, 400, 60, 18))
     if voll:
-        bild.land(shape(pool, "#5aa8d8", width=6), line("M400 590q60 -10 120 0M700 610q60 -10 120 0M560 630q40 -8 80 0", "#bfe6fa", 5, 0.8))
+        bild.land(shape(pool, "#5aa8d8", width=6), line("M420 530q60 -10 120 0M720 550q60 -10 120 0M580 520q40 -8 80 0", "#bfe6fa", 5, 0.8))
     else:
         bild.land(shape(pool, "#b58a5a", width=6))
-        bild.land(line("M360 600l40 -14l30 20l40 -16M700 590l50 16l30 -20l50 10M540 630l30 -12l34 12M820 640l30 -10", "#7e5430", 4, 0.8))
+        bild.land(line("M380 540l40 -14l30 20l40 -16M720 530l50 16l30 -20l50 10M560 510l30 -12l34 12M840 560l30 -10", "#7e5430", 4, 0.8))
     return 600
 
 
@@ -306,8 +304,10 @@ def schilf(bild, gruen, wasser=True, sun=(1000, 150)):
 
 # --- storm and lighthouse -----------------------------------------------------------------------
 
-def sturm(bild, leuchtturm=False, hell=False):
-    himmel(bild, horizon=H, clouds=(), sun=None, stars=0 if not hell else 30)
+def sturm(bild, leuchtturm=False, hell=False, nach_himmel=None):
+    himmel(bild, horizon=H, clouds=(), sun=(200, 120) if hell else None, stars=0 if not hell else 30)
+    if nach_himmel:
+        nach_himmel()
     rng = Rng(70)
     if not hell:
         for cx, cy, s in ((120, 80, 120), (460, 40, 140), (820, 90, 130), (1180, 60, 120), (300, 200, 90), (1000, 210, 100)):
