@@ -248,9 +248,15 @@ def seq09_2():
     b = Bild("nachmittag")
     ls.wald_hinten(b, sun=(1080, 220))
     ls.baumhaus_nah(b, 1.7, (640, 340))
-    for x in (560, 610, 660, 710):
-        junge_an(b, x, 330, 0.42)
-    silli_an(b, 860, 280, 0.6, flip=True, schnabel="offen", blick="froh")
+    for x in (560, 613, 667, 720):
+        junge_an(b, x, 336, 0.62)
+    import baumhaus
+    from svg import Svg
+    vorn = Svg(baumhaus.W, baumhaus.H)
+    baumhaus.nest(vorn)
+    nx, ny = baumhaus.NEST
+    b.figur(vorn, (nx, ny), (640, 340), 1.7, kind="land")
+    silli_an(b, 880, 300, 0.62, flip=True, schnabel="offen", blick="open")
     pips_an(b, "froh", 400, 240, 0.4)
     return b
 
