@@ -13,6 +13,7 @@ stars, fire, lit windows) are drawn in their own colours on top.
 import math
 
 from svg import TINTE, Rng, Svg, ellipse_points, group, line, n, shape, smooth
+from wald import cloud
 
 W, H = 1280, 720
 PANEL_TOP = 548
@@ -108,17 +109,6 @@ class Bild:
 
 # --- sky ------------------------------------------------------------------------------------
 
-def cloud_path(cx, cy, s, rng):
-    pts = []
-    count = 9
-    for i in range(count):
-        a = math.pi + math.pi * i / (count - 1)
-        r = s * (1.0 if i % 2 else 0.78) * rng.uniform(0.9, 1.1)
-        pts.append((cx + math.cos(a) * s * 2.0, cy + math.sin(a) * r))
-    pts += [(cx + s * 1.8, cy + s * 0.35), (cx - s * 1.8, cy + s * 0.35)]
-    return smooth(pts, tension=0.16)
-
-
 CLOUD = {"morgen": ("#ffffff", "#e8d6c0", 0.85), "nachmittag": ("#fff4dc", "#ecc894", 0.85),
          "abend": ("#f6c4cf", "#c88fb0", 0.8), "nacht": ("#4a5b98", "#3a4884", 0.6)}
 
@@ -145,7 +135,7 @@ def himmel(bild, horizon=720, sun=None, clouds=((180, 130, 46), (560, 80, 34), (
     col, edge, op = CLOUD[bild.zeit]
     rng = Rng(3)
     for cx, cy, s in clouds:
-        bild.himmel(f'<path d="{cloud_path(cx, cy, s, rng)}" fill="{col}" opacity="{op}" stroke="{edge}" stroke-width="4"/>')
+        bild.himmel(f'<path d="{cloud(cx, cy, s, rng)}" fill="{col}" opacity="{op}" stroke="{edge}" stroke-width="4"/>')
 
 
 def sonne(bild, x, y, r=54):
@@ -187,19 +177,6 @@ def glow(bild, x, y, r, color=GLOW, opacity=0.8, kind="licht", ry=None):
 
 def blob(cx, cy, rx, ry, fill, ink=TINTE, width=5, count=10, start=0.0, extra=""):
     return shape(smooth(ellipse_points(cx, cy, rx, ry, count, start)), fill, ink=ink, width=width, extra=extra)
-
-
-def seed(x, y, size, angle):
-    """A drifting dandelion seed: a stalk, a fan of fine rays, a little seed."""
-    out = []
-    out.append(line(f"M0 0L0 {n(-size)}", "#8a7a62", size * 0.05))
-    for k in range(9):
-        a = math.pi + math.pi * k / 8
-        tip = (math.cos(a) * size * 0.55, -size + math.sin(a) * size * 0.45)
-        out.append(line(f"M0 {n(-size)}L{n(tip[0])} {n(tip[1])}", "#ffffff", size * 0.04))
-        out.append(f'<circle cx="{n(tip[0])}" cy="{n(tip[1])}" r="{n(size * 0.05)}" fill="#ffffff"/>')
-    out.append(shape(smooth(ellipse_points(0, size * 0.06, size * 0.07, size * 0.14, 8)), "#a58a5e", width=size * 0.03))
-    return group(out, f"translate({n(x)} {n(y)}) rotate({n(angle)})")
 
 
 def regen(rng, area, count, color="#bfe0f4", opacity=0.7, slant=-10, length=30):

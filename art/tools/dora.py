@@ -6,7 +6,7 @@ Ink 8.
 """
 
 from buehne import augen, blob, schattiert
-from svg import TINTE, Svg, ellipse_points, line, n, shape, smooth
+from svg import TINTE, Svg, line, n, shape, smooth
 
 W, H = 620, 760
 ANKER = (300, 740)

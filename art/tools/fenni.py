@@ -5,7 +5,7 @@ A frame is 360 x 380 with the feet at (180, 360), facing right; sitting he is ab
 """
 
 from buehne import augen, blob, schattiert
-from svg import TINTE, Svg, ellipse_points, line, n, shape, smooth
+from svg import TINTE, Svg, line, shape, smooth
 
 W, H = 360, 380
 ANKER = (180, 360)

@@ -1,10 +1,11 @@
 """Story pictures of the way out: the forest, the mountains, the sea and the turtles' beach."""
 
 import landschaft as ls
-from besetzung import (buch, junge_an, karla_an, kobold_an, liora_an, murmi_an, pips_an, pips_look, schiff_an, schwarm,
-                       silli_an, wimsel_an, wimsel_pose)
-from buehne import Bild, glow, herz, noten, seed
-from svg import TINTE, Rng, ellipse_points, line, n, shape, smooth
+from besetzung import (karla_an, kobold_an, liora_an, murmi_an, pips_an, pips_look, schiff_an, schwarm, silli_an,
+                       wimsel_an, wimsel_pose)
+from buehne import Bild, glow, herz, noten
+from titelbild import seed
+from svg import TINTE, ellipse_points, line, n, shape, smooth
 
 
 def samen(bild, spots):

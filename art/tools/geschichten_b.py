@@ -1,8 +1,8 @@
 """Story pictures of the south: the desert, the oasis, the savanna and the reeds."""
 
 import landschaft as ls
-from besetzung import (dora_an, elo_an, fenni_an, giraffe_an, hornrabe_an, murmi_an, pips_an, pips_look, schiff_an, schwarm,
-                       silli_an, wimsel_an, wimsel_pose)
+from besetzung import (dora_an, elo_an, fenni_an, giraffe_an, hornrabe_an, murmi_an, pips_an, pips_look, schiff_an,
+                       schwarm, silli_an, wimsel_an)
 from buehne import Bild, blob, glow, herz, regen
 from svg import TINTE, Rng, ellipse_points, line, n, shape, smooth
 

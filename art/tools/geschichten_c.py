@@ -2,9 +2,10 @@
 
 import landschaft as ls
 import murmi
-from besetzung import (buch, junge_an, karla_an, liora_an, murmi_an, pips_an, pips_look, schiff_an, schwarm, silli_an,
-                       wimsel_an, wimsel_pose)
-from buehne import Bild, blob, glow, herz, regen, seed, stern
+from besetzung import (buch, junge_an, karla_an, liora_an, murmi_an, pips_an, pips_look, schiff_an, schwarm,
+                       silli_an, wimsel_an, wimsel_pose)
+from buehne import Bild, blob, glow, herz, stern
+from titelbild import seed
 from svg import TINTE, Rng, ellipse_points, line, n, shape, smooth
 
 
@@ -14,10 +15,6 @@ def schaetze(b, x, y, s=1.0):
     b.land(shape(smooth(ellipse_points(x, y + 40 * s, 44 * s, 40 * s, 10)), "#e8c48f", width=5))
     b.land(line(f"M{n(x - 30 * s)} {n(y + 30 * s)}h{n(60 * s)}", "#c25a35", 6))
     b.land(shape(f"M{n(x - 50 * s)} {n(y + 20 * s)}q-20 -30 10 -40q20 20 -10 40Z", "#f4b0a0", width=4))
-
-
-def segelschiff(b, x, base, s, crew, zerzaust=False):
-    schiff_an(b, x, base, s, crew, zerzaust)
 
 
 # --- seq07: over the sea ---------------------------------------------------------------------

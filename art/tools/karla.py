@@ -5,7 +5,7 @@ side, facing right, about 560 px long. Her eyes have soft lids, which make her l
 Ink 8.
 """
 
-from buehne import augen, blob, schattiert
+from buehne import augen, schattiert
 from svg import TINTE, Svg, ellipse_points, line, n, rot, shape, smooth
 
 W, H = 640, 360
@@ -87,7 +87,3 @@ def build(schwimmt=True, augen_art="sleepy", mund="smile", kopf=0, jung=False):
         flosse(svg, (cx - 160, base - 30), 110, 80, 40, HAUT)
     return svg
 
-
-def junges():
-    """A hatchling: the same turtle, small and dark, frame 640 x 360 (draw it at about 0.12)."""
-    return build(schwimmt=True, augen_art="open")

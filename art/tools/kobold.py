@@ -4,8 +4,8 @@ A frame is 360 x 400 with the tip of his wisp at (180, 380); he floats, facing t
 viewer, about 340 px tall. His outline is ink at 60 %, as misty as he is. Ink 7.
 """
 
-from buehne import augen, blob, schattiert
-from svg import TINTE, Svg, ellipse_points, line, n, shape, smooth
+from buehne import augen, blob
+from svg import TINTE, Svg, line, shape, smooth
 
 W, H = 360, 400
 ANKER = (180, 380)

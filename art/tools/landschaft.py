@@ -9,8 +9,8 @@ import math
 
 import baumhaus
 import wald
-from buehne import H, W, blob, glow, himmel
-from svg import TINTE, Rng, ellipse_points, group, line, n, poly, shape, smooth
+from buehne import H, W, blob, glow, himmel, regen
+from svg import TINTE, Rng, ellipse_points, line, n, poly, shape, smooth
 
 
 def wellen(x0, x1, y, amp, waves, step=20):
@@ -343,11 +343,6 @@ def sturm(bild, leuchtturm=False, hell=False, nach_himmel=None):
     if not hell:
         bild.licht(regen(rng, (0, 0, W, H), 90, "#c8d8f4", 0.45, -24, 40))
     return 600
-
-
-def regen(rng, area, count, color, opacity, slant, length):
-    from buehne import regen as r
-    return r(rng, area, count, color, opacity, slant, length)
 
 
 # --- home -------------------------------------------------------------------------------------

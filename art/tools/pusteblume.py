@@ -9,7 +9,7 @@ the passengers sit in it with their heads and arms above the rim. Ink 8.
 import math
 
 from buehne import blob
-from svg import TINTE, Rng, Svg, ellipse_points, line, n, shape, smooth
+from svg import TINTE, Rng, Svg, line, n, shape, smooth
 
 W, H = 760, 980
 ANKER = (380, 960)

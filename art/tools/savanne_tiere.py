@@ -8,7 +8,7 @@ belly and a huge yellow bill under an orange casque. Ink 7.
 """
 
 from buehne import augen, blob, schattiert
-from svg import TINTE, Svg, ellipse_points, line, n, rot, shape, smooth
+from svg import TINTE, Svg, ellipse_points, line, shape, smooth
 
 FELL = "#e0b060"
 FLECK = "#a06a30"

@@ -7,7 +7,7 @@ lack; in a picture she is the one closest to Pips.
 """
 
 from buehne import augen, blob, schattiert
-from svg import TINTE, Svg, ellipse_points, line, n, rot, shape, smooth
+from svg import Svg, ellipse_points, line, n, rot, shape, smooth
 
 W, H = 420, 320
 SITZ = (230, 290)
