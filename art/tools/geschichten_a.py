@@ -5,7 +5,7 @@ from besetzung import (karla_an, kobold_an, liora_an, murmi_an, pips_an, pips_lo
                        wimsel_an, wimsel_pose)
 from buehne import Bild, glow, herz, noten
 from titelbild import seed
-from svg import TINTE, ellipse_points, line, n, shape, smooth
+from svg import TINTE, Rng, ellipse_points, line, n, shape, smooth
 
 
 def samen(bild, spots):
@@ -204,8 +204,10 @@ def muell(bild, spots):
             bild.land(f'<g transform="translate({x} {y}) rotate({a})">' + shape("M-14 -30H14V30Q0 38 -14 30Z", "#a8dcc8", width=4)
                       + shape("M-6 -44H6V-30H-6Z", "#3f88c8", width=4) + "</g>")
         elif kind == "tuete":
-            bild.land(f'<g transform="translate({x} {y}) rotate({a})">' + shape("M-30 -30Q0 -40 30 -30Q36 20 0 40Q-36 20 -30 -30Z", "#f4f7fb", width=4,
-                                                                                  extra='fill-opacity="0.8"') + "</g>")
+            bild.land(f'<g transform="translate({x} {y}) rotate({a})">'
+                      + line("M-22 -30q-4 -22 10 -22q12 0 8 22M8 -30q-4 -22 10 -22q12 0 8 22", TINTE, 4)
+                      + shape("M-30 -30H30Q36 20 20 40Q0 30 -20 40Q-36 20 -30 -30Z", "#f4f7fb", width=4, extra='fill-opacity="0.85"')
+                      + "</g>")
         else:
             pts = "".join(f"M{x - 80 + 20 * i} {y - 50}l{30} 100" for i in range(8)) + "".join(f"M{x - 80} {y - 50 + 20 * i}h160" for i in range(6))
             bild.land(line(pts, "#5a6a70", 3.5, 0.8))
@@ -213,11 +215,17 @@ def muell(bild, spots):
 
 def seq13_1():
     b = Bild("nachmittag")
-    ls.unterwasser(b)
-    muell(b, (("netz", 900, 420, 0), ("flasche", 300, 520, 30), ("tuete", 600, 240, -10), ("flasche", 1100, 560, -70),
-              ("tuete", 1180, 200, 20)))
-    karla_an(b, 560, 470, 0.75, mund="open", augen_art="sleepy", kopf=4)
-    wimsel_pose_blase(b, 1000, 300, "sorge", 0.62)
+    ls.kueste(b, sun=(1060, 200))
+    rng = Rng(13)
+    for _ in range(16):
+        x = rng.uniform(80, 900)
+        d = f"M{n(x)} 560q{n(rng.uniform(-14, 14))} -50 {n(rng.uniform(-10, 10))} -100"
+        b.land(line(d, "#5f9a40", 8, 0.55))
+    muell(b, (("netz", 640, 490, 0), ("flasche", 260, 500, 30), ("tuete", 480, 470, -10), ("flasche", 860, 520, -70)))
+    b.land(f'<rect y="400" width="1280" height="160" fill="#8fd0ee" opacity="0.35"/>')
+    karla_an(b, 330, 430, 0.62, mund="open", augen_art="sleepy", kopf=-8)
+    ls.fels(b, 1000, 560, 300, 160, seed=7)
+    wimsel_an(b, "sorge", 990, 420, 0.78, flip=True)
     return b
 
 

@@ -80,7 +80,7 @@ def build(schwimmt=True, augen_art="sleepy", mund="smile", kopf=0, jung=False):
     svg.add(line(f"M{cx - 226} {base - 48}Q{cx - 40} {base - 20} {cx + 178} {base - 50}", PANZER_DUNKEL, 6, 0.9))
     # near flippers
     if schwimmt:
-        flosse(svg, (cx + 100, base - 40), 160 - 30 + 50, 220, 70, HAUT)
+        flosse(svg, (cx + 110, base - 44), 140, 200, 68, HAUT)
         flosse(svg, (cx - 170, base - 34), 170, 100, 44, HAUT)
     else:
         flosse(svg, (cx + 90, base - 30), 80, 120, 56, HAUT)
