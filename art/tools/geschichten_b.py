@@ -107,6 +107,7 @@ def seq05_3():
     pips_an(b, "sitz", 820, 440, 0.36, flip=True)
     silli_an(b, 960, 500, 0.6, fluegel=40, schnabel="offen")
     b.licht(line("M1050 360q60 -20 120 -10", "#fff6e3", 5, 0.7), line("M1150 340l20 10l-20 14", "#fff6e3", 5, 0.7))
+    glow(b, 620, 440, 420, "#ffb050", 0.3, ry=260)
     return b
 
 
