@@ -144,7 +144,8 @@ def schiff_an(bild, x, base, s, insassen=(), zerzaust=False):
     kobold or schwalbe."""
     bild.figur(pusteblume.hinten(zerzaust), pusteblume.ANKER, (x, base), s)
     rim = base - (pusteblume.ANKER[1] - pusteblume.RAND) * s
-    for name, dx, kw in insassen:
+    # Wimsel first: her big tail stays behind the friends beside her
+    for name, dx, kw in sorted(insassen, key=lambda p: p[0] != "wimsel"):
         px = x + dx * s
         if name == "wimsel":
             wimsel_an(bild, kw.get("pose", "wink"), px, rim + 120 * s, s, kw.get("flip", False))

@@ -116,7 +116,9 @@ def seq05_3():
 def seq17_1():
     b = Bild("nachmittag")
     ls.savanne(b)
-    schiff_an(b, 560, 600, 0.56, [("kobold", -110, dict()), ("murmi", -10, dict(arme="wink")), ("wimsel", 110, dict(pose="wink"))])
+    for x, y, r in ((400, 560, 40), (450, 540, 30), (720, 560, 40), (670, 545, 28)):
+        b.land(blob(x, y, r, r * 0.7, "#f2e0b8", width=4, extra='stroke-opacity="0.5"'))
+    schiff_an(b, 560, 565, 0.56, [("kobold", -110, dict()), ("murmi", -10, dict(arme="wink")), ("wimsel", 110, dict(pose="wink"))])
     pips_an(b, "froh", 880, 320, 0.32)
     ls.grashalme(b, Rng(9), 600, 700, 60, "#c99a40")
     return b
