@@ -154,13 +154,13 @@ constexpr std::pair<ControllerButton, std::string_view> KNOPF_NAMEN[] = {
 Einstellungen* Einstellungen::instanz_ = nullptr;
 
 Einstellungen::Einstellungen()
-    : Node("Einstellungen"), datei_(engine::Paths::user_file("einstellungen.cfg")) {
-    assert(!instanz_ && "only one Einstellungen");
+    : Node("Einstellungen"), datei_(engine::Paths::user_file("einstellungen.cfg")), vorige_(instanz_) {
+    // A second one (a test's "next run") stands in until it goes.
     instanz_ = this;
 }
 
 Einstellungen::~Einstellungen() {
-    if (instanz_ == this) instanz_ = nullptr;
+    if (instanz_ == this) instanz_ = vorige_;
 }
 
 Einstellungen& Einstellungen::get() {

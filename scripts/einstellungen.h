@@ -112,4 +112,5 @@ class Einstellungen : public engine::Node {
     engine::ConfigFile datei_;
     bool speichern_ = false;
     static Einstellungen* instanz_;
+    Einstellungen* vorige_;
 };
