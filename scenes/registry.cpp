@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "scenes/platzhalter.h"
+#include "scripts/geschichte.h"
 #include "tests/game/testlevel.h"
 
 namespace {
@@ -17,7 +18,7 @@ engine::SceneRegistry::Factory szene() {
 // One line per scene. A station whose scene is not built yet opens the placeholder; a finished
 // scene replaces `Platzhalter` by its own root class.
 void register_scenes(engine::SceneRegistry& r) {
-    r.add("scenes/geschichte", szene<Platzhalter>());
+    r.add("scenes/geschichte", szene<Geschichte>());
     r.add("scenes/level01", szene<Platzhalter>());
     r.add("scenes/level02", szene<Platzhalter>());
     r.add("scenes/level03", szene<Platzhalter>());
