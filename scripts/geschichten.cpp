@@ -266,7 +266,7 @@ const std::map<std::string_view, std::vector<GeschichtenZeile>, std::less<>> GES
      }},
     {"seq18",
      {
-         {"Am Wasserloch steht eine Elefantenfamilie. Aber das Wasserloch ist ganz ausgetrocknet.",
+         {"Am Wasserloch steht eine Elefantenfamilie. Aber es ist ganz ausgetrocknet.",
           "nachmittag",
           {"elo", "wimsel"}},
          {"Der kleine Elefant Elo hebt den Rüssel. „Wir graben das Wasser frei“, ruft er. „Alle "
