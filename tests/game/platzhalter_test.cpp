@@ -25,10 +25,11 @@ TEST(Platzhalter, NamesItsStationAndGoesOnWithWeiter) {
     register_scenes(tree.registry());
     tree.add_autoload(std::make_unique<Einstellungen>())->start_gezeigt = true;
     Ablauf& ablauf = *tree.add_autoload(std::make_unique<Ablauf>());
-    ablauf.spiel_starten();
+    ablauf.gehe_zu(1);
+    tree.frame(engine::SceneTree::kPhysicsDelta);
     auto* szene = dynamic_cast<Platzhalter*>(tree.current_scene());
     ASSERT_TRUE(szene);
-    EXPECT_EQ(szene->titel(), "Geschichte 01");
+    EXPECT_EQ(szene->titel(), "01 Das leere Nest");
 
     // Two presses in one frame still go on by one station only.
     for (int i = 0; i < 2; ++i) {
@@ -36,11 +37,11 @@ TEST(Platzhalter, NamesItsStationAndGoesOnWithWeiter) {
         tree.push_event(std::make_unique<engine::InputEventKey>(engine::Key::Return, false));
     }
     tree.frame(engine::SceneTree::kPhysicsDelta);
-    EXPECT_EQ(tree.current_scene_path(), "scenes/level01");
+    EXPECT_EQ(tree.current_scene_path(), "scenes/level02");
     szene = dynamic_cast<Platzhalter*>(tree.current_scene());
     ASSERT_TRUE(szene);
-    EXPECT_EQ(szene->titel(), "01 Das leere Nest");
-    EXPECT_EQ(ablauf.gespeicherte_station, 1);
+    EXPECT_EQ(szene->titel(), "02 Alle packen an");
+    EXPECT_EQ(ablauf.gespeicherte_station, 2);
 }
 
 TEST(Platzhalter, ShowsTheNameOnPaper) {
