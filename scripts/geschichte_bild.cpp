@@ -9,6 +9,7 @@
 #include "engine/ui/containers.h"
 #include "engine/ui/label.h"
 #include "scripts/geschichte.h"
+#include "scripts/portraetkreis.h"
 #include "scripts/ui.h"
 
 using engine::Control;
@@ -73,8 +74,9 @@ void figuren(Control& ebene, const std::vector<std::string_view>& schluessel) {
     for (std::string_view figur : schluessel) {
         TextureRef bild = Ui::portraet(gross(figur));
         if (!bild) continue;
-        auto portraet = std::make_unique<Bildflaeche>(std::move(bild), engine::AspectMode::Fit);
-        portraet->set_custom_minimum_size({280, 280});
+        // A round frame, as in a picture book, hides the straight cuts of the cut-outs.
+        auto portraet = std::make_unique<Portraetkreis>(280);
+        portraet->set_bild(std::move(bild));
         portraet->set_size_flags_vertical(engine::SizeFlags::ShrinkCenter);
         reihe->add_child(std::move(portraet));
     }
