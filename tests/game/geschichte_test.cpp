@@ -230,7 +230,6 @@ TEST_F(GeschichteTest, AfterTheLastLineOfSeq05ComesStation21Once) {
     EXPECT_EQ(ablauf->gespeicherte_station, 21);
     ASSERT_TRUE(szene());
     EXPECT_EQ(szene()->_name, "seq17");
-    g._ende();  // the old scene is gone; nothing else may happen
 }
 
 TEST_F(GeschichteTest, QuickPagingFadesOverThePreviousPictureAndFreesTheOldOnes) {
