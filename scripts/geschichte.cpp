@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "scripts/ablauf.h"
 #include "scripts/einstellungen.h"
+#include "scripts/menue.h"
 #include "scripts/ui.h"
 #include "scripts/vorleser.h"
 
@@ -45,6 +47,11 @@ void Geschichte::ready() {
     _buehne = add_child(std::move(buehne));
 
     _panel_bauen();
+
+    auto menue = std::make_unique<Menue>();
+    menue->zusatz.push_back({"Geschichte überspringen", [this] { _ende(); }});
+    _menue = add_child(std::move(menue));
+    _menue->geschlossen.connect(*this, [this] { _menue_zu(); });
     _starten();
 }
 
@@ -94,6 +101,12 @@ void Geschichte::_panel_bauen() {
 }
 
 engine::Task<> Geschichte::_starten() {
+    Einstellungen& einstellungen = Einstellungen::get();
+    if (!_autotest && !einstellungen.start_gezeigt) {
+        einstellungen.start_gezeigt = true;
+        _menue->oeffnen(true);
+        co_await _menue->geschlossen;
+    }
     _zeige(0);
     // The first test picture waits for its fade, so that it shows the page and not half of it.
     if (_autotest) _sperre = std::max(SPERRE, BLENDE);
@@ -145,6 +158,7 @@ void Geschichte::_ende() {
         tree()->quit(0);
         return;
     }
+    if (_menue->ist_offen()) _menue->schliessen();
     Ablauf::get().weiter();
 }
 
@@ -158,7 +172,13 @@ void Geschichte::_schalter_pruefen() {
     bool an = Einstellungen::get().vorlesen;
     if (an == _liest) return;
     _liest = an;
-    _vorlesen();
+    _lesen_nach_menue = an && _menue->ist_offen() && _seite >= 0;
+    if (!_lesen_nach_menue) _vorlesen();
+}
+
+void Geschichte::_menue_zu() {
+    if (!std::exchange(_lesen_nach_menue, false) || _beendet) return;
+    if (_liest) _vorlesen();
 }
 
 void Geschichte::process(double delta) {
@@ -187,8 +207,11 @@ void Geschichte::_bilder_speichern() const {
 }
 
 void Geschichte::unhandled_input(engine::InputEvent& event) {
-    if (_seite < 0) return;
-    if (event.is_action_pressed("vorlesen")) {
+    if (_seite < 0 || _menue->ist_offen()) return;
+    if (event.is_action_pressed("menue")) {
+        _menue->oeffnen();
+        event.set_handled();
+    } else if (event.is_action_pressed("vorlesen")) {
         Einstellungen& e = Einstellungen::get();
         e.setze("vorlesen", !e.vorlesen);
     } else if (event.is_action_pressed("weiter") || event.is_action_pressed("springen") ||

@@ -9,6 +9,7 @@
 #include "engine/ui/control.h"
 #include "scripts/geschichten.h"
 
+class Menue;
 class Vorleser;
 namespace engine {
 class HBox;
@@ -45,6 +46,8 @@ class Geschichte : public engine::Control {
     engine::Label* _text = nullptr;
     engine::HBox* _punkte = nullptr;
     engine::Label* _weiter = nullptr;
+    /// The scene's start and pause menu; the touch overlay reads it by this name.
+    Menue* _menue = nullptr;
     Vorleser* _leser = nullptr;
 
     /// One line forward (+1) or back (-1); past the last line the sequence ends.
@@ -69,7 +72,11 @@ class Geschichte : public engine::Control {
     void _zeige(int index);
     void _vorlesen();
     void _schalter_pruefen();
+    void _menue_zu();
     void _bilder_speichern() const;
 
     bool _beendet = false;
+    /// Reading aloud was switched on in the pause menu: the voice starts when the menu has
+    /// closed, since closing it silences the speech synthesis.
+    bool _lesen_nach_menue = false;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/app/app.h"
+#include "engine/audio/speech.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/events.h"
 #include "engine/input/input.h"
@@ -21,6 +22,7 @@
 #include "scenes/registry.h"
 #include "scripts/ablauf.h"
 #include "scripts/einstellungen.h"
+#include "scripts/menue.h"
 #include "scripts/ui.h"
 #include "scripts/vorleser.h"
 #include "tests/engine/render/render_fixture.h"
@@ -139,6 +141,7 @@ class GeschichteTest : public ::testing::Test {
         register_scenes(tree.registry());
         einstellungen = tree.add_autoload(std::make_unique<Einstellungen>());
         ablauf = tree.add_autoload(std::make_unique<Ablauf>());
+        einstellungen->start_gezeigt = true;  // the start menu has its own test
     }
 
     Geschichte& oeffnen(std::string schluessel) {
@@ -179,6 +182,70 @@ TEST_F(GeschichteTest, EveryKeyOpensOnItsFirstLineWithOneDotPerLine) {
         SCOPED_TRACE(unbekannt);
         EXPECT_EQ(oeffnen(unbekannt)._name, "seq01");
     }
+}
+
+// Only the first scene of a run waits for the start menu; a reloaded scene begins at once.
+TEST_F(GeschichteTest, FirstSceneOfTheRunWaitsForTheStartMenu) {
+    einstellungen->start_gezeigt = false;
+    Geschichte& g = oeffnen("seq01");
+    EXPECT_TRUE(einstellungen->start_gezeigt);
+    ASSERT_TRUE(g._menue->ist_offen());
+    EXPECT_TRUE(tree.is_paused());
+    tippen(Key::Right);
+    EXPECT_EQ(g._seite, -1);
+    EXPECT_EQ(g._buehne->child_count(), 0u);
+
+    g._menue->schliessen();
+    EXPECT_FALSE(tree.is_paused());
+    EXPECT_EQ(g._seite, 0);
+    EXPECT_EQ(g._buehne->child_count(), 1u);
+
+    tree.reload_scene();
+    tree.frame(kFrame);
+    ASSERT_TRUE(szene());
+    EXPECT_FALSE(szene()->_menue->ist_offen());
+    EXPECT_EQ(szene()->_seite, 0);
+}
+
+TEST_F(GeschichteTest, PauseMenuSkipsTheStoryAndLeavesThePause) {
+    Geschichte& g = oeffnen("seq05");
+    ASSERT_EQ(g._menue->zusatz.size(), 1u);
+    EXPECT_EQ(g._menue->zusatz[0].text, "Geschichte überspringen");
+    tippen(Key::Escape);
+    ASSERT_TRUE(g._menue->ist_offen());
+    EXPECT_TRUE(tree.is_paused());
+    tippen(Key::Right);  // the scene stands still behind the menu
+    warten(1.0);
+    EXPECT_EQ(g._seite, 0);
+
+    g._menue->zusatz[0].aktion();
+    EXPECT_FALSE(tree.is_paused());
+    tree.frame(kFrame);
+    EXPECT_EQ(ablauf->gespeicherte_station, 21);
+    ASSERT_TRUE(szene());
+    EXPECT_EQ(szene()->_name, "seq17");
+}
+
+// Closing the menu silences the speech synthesis, so a voice switched on in the menu starts
+// when the menu has closed; switched off, it stops at once.
+TEST_F(GeschichteTest, ReadingAloudSwitchedOnInThePauseMenuIsHeardAfterIt) {
+    ASSERT_FALSE(engine::Speech::voices("de").empty()) << "espeak-ng-data has a German voice";
+    engine::Speech& sprache = engine::Speech::of(tree);
+    Geschichte& g = oeffnen("seq01");
+    tippen(Key::Escape);
+    ASSERT_TRUE(g._menue->ist_offen());
+    einstellungen->setze("vorlesen", true);
+    g._menue->schliessen();
+    tree.frame(kFrame);
+    EXPECT_TRUE(sprache.is_speaking());
+
+    tippen(Key::Escape);
+    ASSERT_TRUE(g._menue->ist_offen());
+    einstellungen->setze("vorlesen", false);
+    EXPECT_FALSE(sprache.is_speaking());
+    g._menue->schliessen();
+    tree.frame(kFrame);
+    EXPECT_FALSE(sprache.is_speaking());
 }
 
 TEST_F(GeschichteTest, PagingWaitsOutTheLockInBothDirectionsAndStopsAtTheFirstLine) {
@@ -353,3 +420,25 @@ TEST(GeschichteBild, EveryTimeOfDayTintsTheForest) {
 }
 
 }  // namespace
+
+TEST(GeschichteBild, AFreshRunOpensTheStartMenu) {
+    std::filesystem::remove_all(engine::Paths::user_file("spielstand.cfg"));
+    std::filesystem::remove_all(engine::Paths::user_file("einstellungen.cfg"));
+    engine::App app(engine::AppConfig{});
+    if (!app.init()) GTEST_SKIP() << "no OpenGL context";
+    engine::test::keep_gl_driver_loaded();
+    engine::install_input(app);
+    engine::install_renderer(app);
+    engine::SceneTree& tree = app.tree();
+    register_scenes(tree.registry());
+    tree.add_autoload(std::make_unique<Einstellungen>());
+    tree.add_autoload(std::make_unique<Ablauf>())->spiel_starten();
+    auto* g = dynamic_cast<Geschichte*>(tree.current_scene());
+    ASSERT_TRUE(g);
+    for (int i = 0; i < 5; ++i) app.run_frame();
+    EXPECT_TRUE(g->_menue->ist_offen());
+    auto dir = std::filesystem::path(WIMSEL_TEST_OUTPUT);
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(engine::Renderer::of(tree)->read_view().save_png(
+        (dir / "geschichte_start.png").string(), false));
+}
