@@ -4,10 +4,10 @@
 #include <cctype>
 #include <string>
 
-#include "engine/render/canvas.h"
 #include "engine/render/texture.h"
 #include "engine/ui/containers.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rects.h"
 #include "scripts/geschichte.h"
 #include "scripts/portraetkreis.h"
 #include "scripts/ui.h"
@@ -18,25 +18,17 @@ using engine::TextureRef;
 
 namespace {
 
-// A picture drawn into the control's rectangle, fitted or covering, tinted.
-class Bildflaeche : public Control {
-  public:
-    Bildflaeche(TextureRef bild, engine::AspectMode art, engine::Color farbe = {})
-        : bild_(std::move(bild)), art_(art), farbe_(farbe) {
-        set_mouse_filter(engine::MouseFilter::Ignore);
-    }
-
-  protected:
-    void draw_control(engine::Canvas& canvas) override {
-        canvas.draw_texture_rect(bild_, {{0, 0}, size()}, art_, farbe_);
-    }
-    void size_changed() override { queue_redraw(); }
-
-  private:
-    TextureRef bild_;
-    engine::AspectMode art_;
-    engine::Color farbe_;
-};
+// A full-screen picture, fitted whole or covering the screen, tinted.
+std::unique_ptr<engine::TextureRect> bildflaeche(TextureRef bild, engine::StretchMode art,
+                                                 engine::Color farbe = {}) {
+    auto r = std::make_unique<engine::TextureRect>(std::move(bild));
+    r->set_expand(true);
+    r->set_stretch_mode(art);
+    r->set_self_modulate(farbe);
+    r->set_mouse_filter(engine::MouseFilter::Ignore);
+    r->set_anchors_and_offsets_preset(engine::LayoutPreset::FullRect);
+    return r;
+}
 
 std::unique_ptr<Control> vollbild() {
     auto c = std::make_unique<Control>();
@@ -58,10 +50,8 @@ void wald(Control& ebene, std::string_view tageszeit) {
     for (std::string_view teil : std::array<std::string_view, 4>{"sky", "far", "mid", "near"}) {
         std::string pfad = "assets/wald/bg_" + std::string(teil) + ".png";
         if (!Texture::exists(pfad)) continue;
-        auto bild =
-            std::make_unique<Bildflaeche>(Texture::load(pfad), engine::AspectMode::Cover, farbe);
-        bild->set_anchors_and_offsets_preset(engine::LayoutPreset::FullRect);
-        ebene.add_child(std::move(bild));
+        ebene.add_child(
+            bildflaeche(Texture::load(pfad), engine::StretchMode::KeepAspectCovered, farbe));
     }
 }
 
@@ -108,9 +98,7 @@ std::unique_ptr<Control> Geschichte::_bild_bauen(int index) const {
     auto ebene = vollbild();
     std::string pfad = _bild_pfad(index);
     if (!pfad.empty()) {
-        auto bild = std::make_unique<Bildflaeche>(Texture::load(pfad), engine::AspectMode::Fit);
-        bild->set_anchors_and_offsets_preset(engine::LayoutPreset::FullRect);
-        ebene->add_child(std::move(bild));
+        ebene->add_child(bildflaeche(Texture::load(pfad), engine::StretchMode::KeepAspectCentered));
         return ebene;
     }
     const GeschichtenZeile& zeile = (*_seiten)[index];
