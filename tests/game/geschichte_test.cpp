@@ -379,38 +379,55 @@ TEST_F(GeschichteTest, PlaceholderLeavesOutWhatIsMissingButAlwaysSaysBildFolgt) 
     EXPECT_EQ(voll->child(2)->child_count(), 1u);
 }
 
+// Drawn for real on the offscreen driver, with fresh files.
+class GeschichteBild : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::filesystem::remove_all(engine::Paths::user_file("spielstand.cfg"));
+        std::filesystem::remove_all(engine::Paths::user_file("einstellungen.cfg"));
+        app = std::make_unique<engine::App>(engine::AppConfig{});
+        if (!app->init()) GTEST_SKIP() << "no OpenGL context";
+        engine::test::keep_gl_driver_loaded();
+        engine::install_input(*app);
+        engine::install_renderer(*app);
+        register_scenes(app->tree().registry());
+        app->tree().add_autoload(std::make_unique<Einstellungen>());
+        ablauf = app->tree().add_autoload(std::make_unique<Ablauf>());
+    }
+    void TearDown() override { app.reset(); }
+
+    Geschichte* szene() { return dynamic_cast<Geschichte*>(app->tree().current_scene()); }
+    /// Draws frames and keeps the last one in the test output folder.
+    engine::Image bild(int frames, const std::string& name) {
+        for (int i = 0; i < frames; ++i) app->run_frame();
+        engine::Image b = engine::Renderer::of(app->tree())->read_view();
+        auto dir = std::filesystem::path(WIMSEL_TEST_OUTPUT);
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(b.save_png((dir / (name + ".png")).string(), false));
+        return b;
+    }
+
+    std::unique_ptr<engine::App> app;
+    Ablauf* ablauf = nullptr;
+};
+
 // One screenshot per time of day; the sky carries the day-time tint.
-TEST(GeschichteBild, EveryTimeOfDayTintsTheForest) {
-    std::filesystem::remove_all(engine::Paths::user_file("spielstand.cfg"));
-    engine::App app(engine::AppConfig{});
-    if (!app.init()) GTEST_SKIP() << "no OpenGL context";
-    engine::test::keep_gl_driver_loaded();
-    engine::install_input(app);
-    engine::install_renderer(app);
-    engine::SceneTree& tree = app.tree();
-    tree.set_user_args({"--autotest"});
-    register_scenes(tree.registry());
-    tree.add_autoload(std::make_unique<Einstellungen>());
-    tree.add_autoload(std::make_unique<Ablauf>())->geschichte = "seq01";
-    tree.change_scene_now("scenes/geschichte");
-    auto* g = dynamic_cast<Geschichte*>(tree.current_scene());
+TEST_F(GeschichteBild, EveryTimeOfDayTintsTheForest) {
+    app->tree().set_user_args({"--autotest"});  // no start menu, no saving
+    ablauf->geschichte = "seq01";
+    app->tree().change_scene_now("scenes/geschichte");
+    Geschichte* g = szene();
     ASSERT_TRUE(g);
     g->_autotest = false;  // paged by hand here
 
-    auto dir = std::filesystem::path(WIMSEL_TEST_OUTPUT);
-    std::filesystem::create_directories(dir);
     engine::Color morgen;
     for (int zeile : {0, 2, 4, 5}) {
         while (g->_seite < zeile) {
             g->_sperre = 0;
             g->_blaettern(1);
         }
-        for (int i = 0; i < 50; ++i) app.run_frame();
-        engine::Image bild = engine::Renderer::of(tree)->read_view();
         std::string_view zeit = (*g->_seiten)[zeile].tageszeit;
-        ASSERT_TRUE(
-            bild.save_png((dir / ("geschichte_" + std::string(zeit) + ".png")).string(), false));
-        engine::Color himmel = bild.pixel(300, 30);
+        engine::Color himmel = bild(50, "geschichte_" + std::string(zeit)).pixel(300, 30);
         if (zeile == 0) morgen = himmel;
         engine::Color erwartet = morgen * TAGESZEIT.find(zeit)->second;
         EXPECT_NEAR(himmel.r, erwartet.r, 0.03) << zeit;
@@ -419,26 +436,11 @@ TEST(GeschichteBild, EveryTimeOfDayTintsTheForest) {
     }
 }
 
-}  // namespace
-
-TEST(GeschichteBild, AFreshRunOpensTheStartMenu) {
-    std::filesystem::remove_all(engine::Paths::user_file("spielstand.cfg"));
-    std::filesystem::remove_all(engine::Paths::user_file("einstellungen.cfg"));
-    engine::App app(engine::AppConfig{});
-    if (!app.init()) GTEST_SKIP() << "no OpenGL context";
-    engine::test::keep_gl_driver_loaded();
-    engine::install_input(app);
-    engine::install_renderer(app);
-    engine::SceneTree& tree = app.tree();
-    register_scenes(tree.registry());
-    tree.add_autoload(std::make_unique<Einstellungen>());
-    tree.add_autoload(std::make_unique<Ablauf>())->spiel_starten();
-    auto* g = dynamic_cast<Geschichte*>(tree.current_scene());
-    ASSERT_TRUE(g);
-    for (int i = 0; i < 5; ++i) app.run_frame();
-    EXPECT_TRUE(g->_menue->ist_offen());
-    auto dir = std::filesystem::path(WIMSEL_TEST_OUTPUT);
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(engine::Renderer::of(tree)->read_view().save_png(
-        (dir / "geschichte_start.png").string(), false));
+TEST_F(GeschichteBild, AFreshRunOpensTheStartMenu) {
+    ablauf->spiel_starten();
+    ASSERT_TRUE(szene());
+    bild(5, "geschichte_start");
+    EXPECT_TRUE(szene()->_menue->ist_offen());
 }
+
+}  // namespace
