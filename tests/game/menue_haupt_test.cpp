@@ -264,7 +264,8 @@ TEST(MenueHaupt, TheRunsFirstPlaceholderShowsTheStartMenuAndEveryOneThePauseMenu
     engine::Input::install(tree);
     register_scenes(tree.registry());
     tree.add_autoload(std::make_unique<Einstellungen>());
-    tree.add_autoload(std::make_unique<Ablauf>())->spiel_starten();
+    tree.add_autoload(std::make_unique<Ablauf>())->gehe_zu(1);
+    tree.frame(engine::SceneTree::kPhysicsDelta);
     auto drueck = [&](engine::Key k) {
         tree.push_event(std::make_unique<engine::InputEventKey>(k, true));
         tree.push_event(std::make_unique<engine::InputEventKey>(k, false));
@@ -283,7 +284,7 @@ TEST(MenueHaupt, TheRunsFirstPlaceholderShowsTheStartMenuAndEveryOneThePauseMenu
     drueck(engine::Key::Return);
     szene = dynamic_cast<Platzhalter*>(tree.current_scene());
     ASSERT_TRUE(szene);
-    EXPECT_EQ(tree.current_scene_path(), "scenes/level01");
+    EXPECT_EQ(tree.current_scene_path(), "scenes/level02");
     EXPECT_FALSE(szene->_menue->ist_offen());
 
     drueck(engine::Key::P);
