@@ -195,7 +195,8 @@ TEST_F(GeschichteTest, FirstSceneOfTheRunWaitsForTheStartMenu) {
     EXPECT_EQ(g._seite, -1);
     EXPECT_EQ(g._buehne->child_count(), 0u);
 
-    g._menue->schliessen();
+    tippen(Key::Return);  // "Los geht's!" closes the menu and pages nothing
+    EXPECT_FALSE(g._menue->ist_offen());
     EXPECT_FALSE(tree.is_paused());
     EXPECT_EQ(g._seite, 0);
     EXPECT_EQ(g._buehne->child_count(), 1u);
