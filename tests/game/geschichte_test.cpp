@@ -412,8 +412,17 @@ class GeschichteBild : public ::testing::Test {
     Ablauf* ablauf = nullptr;
 };
 
-// One screenshot per time of day; the sky carries the day-time tint.
+// One screenshot per time of day of the placeholder, without the illustrations; the sky
+// carries the day-time tint.
 TEST_F(GeschichteBild, EveryTimeOfDayTintsTheForest) {
+    test::EigeneRessourcen res;
+    const std::filesystem::path build(WIMSEL_TEST_RESOURCES);
+    for (const char* pfad :
+         {"assets/wald/bg_sky.png", "assets/wald/bg_far.png", "assets/wald/bg_mid.png",
+          "assets/wald/bg_near.png", "assets/ui/rahmen.png", "assets/wimsel/ruhe.png",
+          "assets/figuren/pips_froh.png", "assets/figuren/liora_ruhe.png", "fonts/Fredoka.ttf",
+          "fonts/Andika-Regular.ttf", "fonts/Andika-Bold.ttf", "fonts/Fallback.ttf"})
+        res.kopie(build / pfad, pfad);
     app->tree().set_user_args({"--autotest"});  // no start menu, no saving
     ablauf->geschichte = "seq01";
     app->tree().change_scene_now("scenes/geschichte");
