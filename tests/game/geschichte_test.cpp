@@ -453,4 +453,15 @@ TEST_F(GeschichteBild, AFreshRunOpensTheStartMenu) {
     EXPECT_TRUE(szene()->_menue->ist_offen());
 }
 
+TEST_F(GeschichteBild, PauseMenuOverTheStoryPicture) {
+    Einstellungen::get().start_gezeigt = true;
+    ablauf->geschichte = "seq04";
+    app->tree().change_scene_now("scenes/geschichte");
+    ASSERT_TRUE(szene());
+    bild(50, "geschichte_vorher");
+    szene()->_menue->oeffnen();
+    bild(3, "geschichte_pause");
+    EXPECT_TRUE(app->tree().is_paused());
+}
+
 }  // namespace
