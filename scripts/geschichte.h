@@ -8,6 +8,7 @@
 #include "engine/core/task.h"
 #include "engine/ui/control.h"
 #include "scripts/geschichten.h"
+#include "scripts/touch_ziel.h"
 
 class Menue;
 class Vorleser;
@@ -19,7 +20,7 @@ class Label;
 /// The story scene of every story station: one sequence of `GESCHICHTEN` as a picture book,
 /// one line at a time in a panel over a full-screen picture, with a dot per line, reading aloud
 /// and paging forward and back. After the last line it enters the next station.
-class Geschichte : public engine::Control {
+class Geschichte : public engine::Control, public TouchZiel {
   public:
     /// How long a change of line holds back the next paging, in seconds.
     static constexpr double SPERRE = 0.35;
@@ -46,7 +47,7 @@ class Geschichte : public engine::Control {
     engine::Label* _text = nullptr;
     engine::HBox* _punkte = nullptr;
     engine::Label* _weiter = nullptr;
-    /// The scene's start and pause menu; the touch overlay reads it by this name.
+    /// The scene's start and pause menu.
     Menue* _menue = nullptr;
     Vorleser* _leser = nullptr;
 
@@ -55,6 +56,12 @@ class Geschichte : public engine::Control {
     /// Ends the sequence and enters the next station (under the test run: prints and quits).
     /// Runs once; later calls do nothing.
     void _ende();
+
+    // What the touch overlay reads: the menu only; the story has no heroine and no key hint.
+    Menue* menue() const override { return _menue; }
+    Wimsel* wimsel() const override { return nullptr; }
+    bool busy() const override { return false; }
+    engine::CanvasItem* tasten_hinweis() const override { return nullptr; }
 
     /// The picture layer of a line: its illustration, else the placeholder.
     std::unique_ptr<engine::Control> _bild_bauen(int index) const;

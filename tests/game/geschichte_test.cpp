@@ -210,6 +210,9 @@ TEST_F(GeschichteTest, FirstSceneOfTheRunWaitsForTheStartMenu) {
 
 TEST_F(GeschichteTest, PauseMenuSkipsTheStoryAndLeavesThePause) {
     Geschichte& g = oeffnen("seq05");
+    auto* ziel = dynamic_cast<TouchZiel*>(tree.current_scene());
+    ASSERT_TRUE(ziel);  // the touch overlay finds the menu
+    EXPECT_EQ(ziel->menue(), g._menue);
     ASSERT_EQ(g._menue->zusatz.size(), 1u);
     EXPECT_EQ(g._menue->zusatz[0].text, "Geschichte überspringen");
     tippen(Key::Escape);
