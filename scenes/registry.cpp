@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "scenes/platzhalter.h"
+#include "scripts/abspann.h"
 #include "scripts/geschichte.h"
 #include "tests/game/testlevel.h"
 
@@ -38,7 +39,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level17", szene<Platzhalter>());
     r.add("scenes/level18", szene<Platzhalter>());
     r.add("scenes/level19", szene<Platzhalter>());
-    r.add("scenes/abspann", szene<Platzhalter>());
+    r.add("scenes/abspann", szene<Abspann>());
     // No station: the test bot's own level, which CI runs with "--autotest".
     r.add("tests/testlevel", szene<TestLevel>());
 }

@@ -6,8 +6,14 @@
 #include "engine/ui/control.h"
 
 namespace engine {
+class Canvas;
 class Tween;
-}
+}  // namespace engine
+
+/// Draws `bild` into the rectangle `gezeigt` (local pixels), showing only what lies inside the
+/// circle around `mitte` with `radius`, with a one-pixel band fading out at its edge.
+void kreisbild(engine::Canvas& canvas, const engine::TextureRef& bild, const engine::Rect2& gezeigt,
+               engine::Vec2 mitte, double radius);
 
 /// The speaker's portrait in the dialog box: a pale disc with a wooden ring, the picture
 /// covering it and cut to a circle 3 px inside the ring. It pops when a new speaker comes.
@@ -24,8 +30,6 @@ class Portraetkreis : public engine::Control {
     void draw_control(engine::Canvas& canvas) override;
 
   private:
-    void zeichne_bild(engine::Canvas& canvas, engine::Vec2 mitte, double radius) const;
-
     double groesse_;
     engine::TextureRef bild_;
     std::shared_ptr<engine::Tween> tween_;
