@@ -5,28 +5,23 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/app/app.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/events.h"
 #include "engine/input/input.h"
-#include "engine/input/sdl_input.h"
-#include "engine/io/paths.h"
-#include "engine/render/renderer.h"
 #include "engine/ui/containers.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rects.h"
-#include "scenes/registry.h"
 #include "scripts/ablauf.h"
 #include "scripts/einstellungen.h"
 #include "scripts/ui.h"
 #include "tests/engine/render/render_fixture.h"
+#include "tests/game/menue_welt.h"
 #include "tests/game/ressourcen.h"
 
 namespace {
@@ -36,31 +31,15 @@ constexpr double DT = engine::SceneTree::kPhysicsDelta;
 /// The flow's objects and the credits as the running scene, headless or in a window.
 class AbspannWelt {
   public:
-    explicit AbspannWelt(std::vector<std::string> args = {}, bool mit_fenster = false) {
-        std::filesystem::remove(engine::Paths::user_file("spielstand.cfg"));
-        std::filesystem::remove(engine::Paths::user_file("einstellungen.cfg"));
-        if (mit_fenster) {
-            app_ = std::make_unique<engine::App>(engine::AppConfig{});
-            if (!app_->init()) {
-                app_.reset();
-                return;
-            }
-            engine::test::keep_gl_driver_loaded();
-            engine::install_input(*app_);
-            engine::install_renderer(*app_);
-            tree_ = &app_->tree();
-        } else {
-            eigener_ = std::make_unique<engine::SceneTree>();
-            tree_ = eigener_.get();
-        }
-        engine::Input::install(*tree_);
+    explicit AbspannWelt(std::vector<std::string> args = {}, bool mit_fenster = false)
+        : welt_(0, mit_fenster) {
+        if (!welt_.bereit()) return;
+        tree_ = &welt_.tree();
         tree_->set_user_args(std::move(args));
-        register_scenes(tree_->registry());
-        einstellungen = tree_->add_autoload(std::make_unique<Einstellungen>());
-        einstellungen->start_gezeigt = true;
-        ablauf = tree_->add_autoload(std::make_unique<Ablauf>());
+        einstellungen = welt_.einstellungen;
+        ablauf = welt_.ablauf;
         ablauf->gehe_zu(39);
-        tree_->frame(DT);  // the deferred change to the credits
+        welt_.frame();
     }
 
     bool bereit() const { return tree_ != nullptr; }
@@ -69,12 +48,7 @@ class AbspannWelt {
     engine::Input& input() { return engine::Input::of(tree_->root()); }
 
     void bilder(int n) {
-        for (int i = 0; i < n && !tree_->quit_requested(); ++i) {
-            if (app_)
-                app_->run_frame();
-            else
-                tree_->frame(DT);
-        }
+        for (int i = 0; i < n && !tree_->quit_requested(); ++i) welt_.frame();
     }
     /// A press and release of an action in the next frame.
     void druecken(const std::string& aktion) {
@@ -105,8 +79,7 @@ class AbspannWelt {
     Ablauf* ablauf = nullptr;
 
   private:
-    std::unique_ptr<engine::App> app_;
-    std::unique_ptr<engine::SceneTree> eigener_;
+    test::MenueWelt welt_;
     engine::SceneTree* tree_ = nullptr;
 };
 
