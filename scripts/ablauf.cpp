@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/io/paths.h"
+#include "scripts/tagebuch_pdf.h"
 
 namespace {
 
@@ -257,9 +258,6 @@ engine::Task<> Ablauf::tagebuch_export(std::string datei) {
     tree()->quit(ok ? 0 : 1);
 }
 
-// The diary writer is awaited here once it is part of the game; until then no diary can be
-// written, and the export says so.
-engine::Task<bool> Ablauf::tagebuch_erstellen(std::string datei, std::string /*bilder*/) {
-    engine::log_error("ablauf", "the travel diary writer is not built yet: " + datei);
-    co_return false;
+engine::Task<bool> Ablauf::tagebuch_erstellen(std::string datei, std::string bilder) {
+    co_return co_await TagebuchPdf::erstellen(*tree(), datei, bilder);
 }
