@@ -177,6 +177,9 @@ class TagebuchPdf {
         std::string_view schluessel, const std::vector<std::string>& texte);
     Blatt _bilderseite(const std::vector<TagebuchFoto>& fotos);
     Blatt _etappe(std::string_view level, int nummer);
+    /// The fact texts split into sticky notes of at most three, as even as can be.
+    static std::vector<std::vector<std::string>> _zettel_texte(
+        const std::vector<std::string>& texte);
     /// Picture 1 of the nearest story after the level's station, else before it.
     static std::optional<std::string> _ersatzfoto(std::string_view level);
 

@@ -230,15 +230,7 @@ TagebuchPdf::Blatt TagebuchPdf::_etappe(std::string_view level, int nummer) {
     blatt->add_child(std::move(titel_label));
     _wellenlinie(*blatt, {115, 250}, std::min(_breite(titel, _hand_fett, 84) + 10, W - 230.0));
 
-    // The fact notes, at most three texts a note, spread evenly.
-    std::vector<std::string> texte = _tagebuchseiten(level);
-    int zettel_zahl = (static_cast<int>(texte.size()) + 2) / 3;
-    std::vector<std::vector<std::string>> zettel;
-    size_t naechster = 0;
-    for (int anzahl : aufteilen(static_cast<int>(texte.size()), zettel_zahl)) {
-        zettel.emplace_back(texte.begin() + naechster, texte.begin() + naechster + anzahl);
-        naechster += anzahl;
-    }
+    std::vector<std::vector<std::string>> zettel = _zettel_texte(_tagebuchseiten(level));
     std::vector<double> zettel_hoehen;
     for (size_t z = 0; z < zettel.size(); ++z)
         zettel_hoehen.push_back(_postit_hoehe(zettel[z], 420, z == 0));
@@ -288,6 +280,18 @@ TagebuchPdf::Blatt TagebuchPdf::_etappe(std::string_view level, int nummer) {
     }
     _seitenzahl(*blatt);
     return blatt;
+}
+
+std::vector<std::vector<std::string>> TagebuchPdf::_zettel_texte(
+    const std::vector<std::string>& texte) {
+    std::vector<std::vector<std::string>> zettel;
+    size_t naechster = 0;
+    int anzahl = static_cast<int>(texte.size());
+    for (int n : aufteilen(anzahl, (anzahl + 2) / 3)) {
+        zettel.emplace_back(texte.begin() + naechster, texte.begin() + naechster + n);
+        naechster += n;
+    }
+    return zettel;
 }
 
 std::optional<std::string> TagebuchPdf::_ersatzfoto(std::string_view level) {
