@@ -259,8 +259,8 @@ const std::array<TagebuchSchatz, 8> TagebuchPdf::SCHAETZE = {{
 }};
 
 const std::string_view TagebuchPdf::BESITZERIN_BITTE =
-    "Bitte bring dieses Tagebuch zurück ins Baumhaus im Märchenwald. Vielen Dank! Pips und "
-    "Wimsel";
+    "Bitte bring dieses Tagebuch zurück ins Baumhaus im Märchenwald. Danke sagen Pips und "
+    "Wimsel!";
 
 const std::string_view TagebuchPdf::SCHAETZE_EINLEITUNG =
     "Im Sturm habe ich meine Schätze losgelassen, damit das Luftschiff die müden Schwalben "

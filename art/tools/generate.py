@@ -9,13 +9,15 @@ import gelaende
 import liora
 import pflanzen
 import pips
+import tagebuch
 import titelbild
 import wald
 import wimsel
 
 
 def main():
-    for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten):
+    for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
+                   tagebuch):
         module.main()
 
 

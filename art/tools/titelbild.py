@@ -56,9 +56,11 @@ def plant(svg, builder_svg, prefix, x, foot, scale):
     svg.add(builder_svg.embed(prefix, f"translate({n(x - w * scale / 2)} {n(foot - h * scale)}) scale({n(scale)})"))
 
 
-def build():
+def build(sky=True):
+    """The picture; without `sky` the forest stands on a transparent ground for other skies."""
     svg = Svg(W, H)
-    svg.add(wald.sky().embed("sky"))
+    if sky:
+        svg.add(wald.sky().embed("sky"))
     svg.add(wald.far().embed("far", "translate(-200 0)"))
     svg.add(wald.mid().embed("mid", "translate(-260 30)"))
     near = wald.near()
