@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/scene_tree.h"
+#include "engine/io/paths.h"
 #include "engine/render/text_item.h"
 #include "scripts/ablauf.h"
 #include "scripts/level_tabellen.h"
@@ -242,4 +244,20 @@ TEST_F(TagebuchTest, PaperColourIsTheBrightestOpaqueSpot) {
     engine::Image klar(50, 50, {1, 1, 1, 0});
     c = TagebuchPdf::_papierfarbe(klar);
     EXPECT_NEAR(c.g, 0.92f, 0.001f) << "no spot counts: the usual paper";
+}
+
+TEST_F(TagebuchTest, WithoutItsCoverPictureOrWithoutGraphicsNoDiaryIsWritten) {
+    std::string pfad = (engine::Paths::user_data() / "reise.pdf").string();
+    engine::SceneTree baum;  // headless: nothing can be drawn
+    testing::internal::CaptureStderr();
+    engine::Task<bool> ohne_grafik = TagebuchPdf::erstellen(baum, pfad);
+    std::filesystem::remove(res.datei(TagebuchPdf::EINBAND));
+    engine::Task<bool> ohne_einband = TagebuchPdf::erstellen(baum, pfad);
+    std::string meldungen = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(ohne_grafik.done() && ohne_einband.done());
+    EXPECT_FALSE(ohne_grafik.result());
+    EXPECT_FALSE(ohne_einband.result());
+    EXPECT_FALSE(std::filesystem::exists(pfad));
+    EXPECT_NE(meldungen.find("needs graphics"), std::string::npos) << meldungen;
+    EXPECT_NE(meldungen.find("assets/tagebuch/einband.png"), std::string::npos) << meldungen;
 }
