@@ -19,7 +19,7 @@ const std::map<std::string_view, std::string_view, std::less<>> TagebuchPdf::SEI
 const std::map<std::string_view, std::string_view, std::less<>> TagebuchPdf::ERLEBT = {
     {"level01",
      "Ich bin von unserem Baumhaus hinunter in den Wald geklettert. Auf den großen Pilzen bin "
-     "ich hoch in die Luft gehüpft und dann weit durch die Luft geschwebt. Die Fee Liora hat "
+     "ich hoch in die Luft gehüpft und dann weit über den Bach geschwebt. Die Fee Liora hat "
      "mir Mut gemacht."},
     {"level02",
      "Zuerst wollte ich ganz allein losziehen. Aber schon am ersten Hügel kam ich nicht weiter. "
@@ -34,7 +34,7 @@ const std::map<std::string_view, std::string_view, std::less<>> TagebuchPdf::ERL
      "finster. Aber immer, wenn ich ihn gerufen habe, ist Murmi gekommen."},
     {"level05",
      "Der Weg zum Pass war steil und steinig. Murmis Pfiff hat mir gezeigt, welche Steine "
-     "wackeln. Ich bin über eine schaukelnde Hängebrücke gegangen und durch einen Tunnel in der "
+     "wackelten. Ich bin über eine schaukelnde Hängebrücke gegangen und durch einen Tunnel in der "
      "Schneewand gekrochen."},
     {"level06",
      "An der Küste bin ich über Felsen und Treibholz gesprungen. Die Schildkröte Karla hatte "
@@ -53,11 +53,11 @@ const std::map<std::string_view, std::string_view, std::less<>> TagebuchPdf::ERL
      "der anderen Seite hinuntergerutscht. Dann hat sich das Dromedar Dora hingekniet und mich "
      "auf ihrem Höcker getragen."},
     {"level10",
-     "In der kalten Nacht bin ich in weichen Sand eingesunken. Das war unheimlich! Aber Fenni "
+     "In der kalten Nacht bin ich in den weichen Sand eingesunken. Das war unheimlich! Aber Fenni "
      "hat mit ihren großen Ohren gelauscht. So hat sie die versteckten Steine gefunden, auf die "
      "ich treten konnte."},
     {"level11",
-     "Die Quelle der Oase war fast versiegt. Alle haben mitgeholfen, damit wieder Wasser kommt. "
+     "Die Quelle der Oase war fast ausgetrocknet. Alle haben mitgeholfen, damit wieder Wasser kam. "
      "Ich habe die durstigen Palmen gegossen, bis sie wieder grün waren."},
     {"level12",
      "Im hohen Gras habe ich die ersten Federn vom Schwalbenschwarm gefunden. Die Giraffe hat "
@@ -76,7 +76,8 @@ const std::map<std::string_view, std::string_view, std::less<>> TagebuchPdf::ERL
      "Schwalben haben mir unterwegs acht Schätze geschenkt. Jeden einzelnen habe ich gut "
      "festgehalten."},
     {"level16",
-     "Dann kam der große Sturm. Der Wind hat mich von einer Sturmwolke zur nächsten geschubst. "
+     "Über dem Meer kam ein großer Sturm. Der Wind hat mich von einer Sturmwolke zur nächsten "
+     "geschubst. "
      "Ich habe tapfer weitergemacht, bis ich im stillen Auge des Sturms war. Dort war es auf "
      "einmal ganz ruhig."},
     {"level17",
