@@ -10,6 +10,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"
 #include "scripts/ablauf.h"
+#include "scripts/geschichten.h"
 #include "scripts/level_tabellen.h"
 
 namespace {
@@ -115,5 +116,7 @@ std::vector<std::string> TagebuchPdf::_geschichte_texte(std::string_view schlues
     std::vector<std::string> texte;
     if (auto it = GESCHICHTEN_TAGEBUCH.find(schluessel); it != GESCHICHTEN_TAGEBUCH.end())
         texte.assign(it->second.begin(), it->second.end());
+    else if (auto zeilen = ::GESCHICHTEN.find(schluessel); zeilen != ::GESCHICHTEN.end())
+        for (const GeschichtenZeile& zeile : zeilen->second) texte.emplace_back(zeile.text);
     return texte;
 }

@@ -132,7 +132,7 @@ class TagebuchPdf {
     engine::Task<engine::Image> _zeichnen(engine::RenderTarget& ziel, engine::Node2D& blatt);
     /// The fact notes of a level (base name) from its page table, in row order.
     static std::vector<std::string> _tagebuchseiten(std::string_view level);
-    /// The texts of a story's photos: the diary's own, else none.
+    /// The texts of a story's photos: the diary's own, else the story's lines, else none.
     static std::vector<std::string> _geschichte_texte(std::string_view schluessel);
 
     // Building blocks (tagebuch_bausteine.cpp).

@@ -12,6 +12,7 @@
 #include "engine/io/paths.h"
 #include "engine/render/text_item.h"
 #include "scripts/ablauf.h"
+#include "scripts/geschichten.h"
 #include "scripts/level_tabellen.h"
 #include "tests/game/ressourcen.h"
 
@@ -151,11 +152,12 @@ TEST_F(TagebuchTest, TheThirdPictureOfTheFirstStoryJoinsTheSecond) {
 }
 
 TEST(TagebuchTexte, StoriesAreRetoldLineByLineAndEveryLevelIsSummed) {
-    EXPECT_EQ(TagebuchPdf::GESCHICHTEN_TAGEBUCH.size(), 20u);
-    for (const auto& [schluessel, n] : BILDER) {
+    EXPECT_EQ(TagebuchPdf::GESCHICHTEN_TAGEBUCH.size(), GESCHICHTEN.size());
+    for (const auto& [schluessel, zeilen] : GESCHICHTEN) {
         auto it = TagebuchPdf::GESCHICHTEN_TAGEBUCH.find(schluessel);
         ASSERT_NE(it, TagebuchPdf::GESCHICHTEN_TAGEBUCH.end()) << schluessel;
-        EXPECT_EQ(static_cast<int>(it->second.size()), n) << schluessel;
+        EXPECT_EQ(it->second.size(), zeilen.size()) << schluessel;
+        EXPECT_EQ(BILDER.at(std::string(schluessel)), static_cast<int>(zeilen.size()));
     }
     int levels = 0;
     for (const Station& s : Ablauf::STATIONEN) {
