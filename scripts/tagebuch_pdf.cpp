@@ -6,9 +6,7 @@
 #include "engine/core/waits.h"
 #include "engine/io/paths.h"
 #include "engine/render/image.h"
-#include "engine/render/material.h"
 #include "engine/render/render_target.h"
-#include "engine/render/texture.h"
 #include "scripts/ablauf.h"
 #include "scripts/geschichten.h"
 #include "scripts/level_tabellen.h"
@@ -35,8 +33,8 @@ std::string basisname(std::string_view szene) {
 
 TagebuchPdf::TagebuchPdf() : _zufall(SAAT) {
     engine::Font schrift = engine::Font::load(HANDSCHRIFT);
-    _hand = schrift.with_weight(TINTE_GEWICHT);
-    _hand_fett = schrift.with_weight(TINTE_FETT_GEWICHT);
+    _hand = schrift.with_weight(HAND_GEWICHT);
+    _hand_fett = schrift.with_weight(HAND_FETT_GEWICHT);
 }
 
 TagebuchPdf::~TagebuchPdf() = default;

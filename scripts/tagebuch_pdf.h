@@ -92,8 +92,8 @@ class TagebuchPdf {
     static constexpr double BILD_X = 60.0;
     static constexpr double BILD_BREITE = 1120.0;
     static constexpr double NEBEN_ABSTAND = 44.0;
-    static constexpr int TINTE_GEWICHT = 470;
-    static constexpr int TINTE_FETT_GEWICHT = 640;
+    static constexpr int HAND_GEWICHT = 470;
+    static constexpr int HAND_FETT_GEWICHT = 640;
     static constexpr uint64_t SAAT = 1712;
 
     /// Story pictures merged into the one before them.
