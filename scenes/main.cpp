@@ -10,6 +10,7 @@
 #include "scenes/registry.h"
 #include "scripts/ablauf.h"
 #include "scripts/einstellungen.h"
+#include "scripts/touch_tasten.h"
 
 int main(int argc, char** argv) {
     engine::Args args = engine::Args::parse(argc, argv);
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     // The objects that live for the whole run, in this order, before the first scene.
     tree.add_autoload(std::make_unique<Einstellungen>());
     Ablauf* ablauf = tree.add_autoload(std::make_unique<Ablauf>());
+    tree.add_autoload(std::make_unique<TouchTasten>());
 
     if (args.scene)
         tree.change_scene_now(*args.scene);

@@ -95,7 +95,8 @@ Ablauf& Ablauf::get() {
 void Ablauf::ready() {
     std::optional<std::string> pdf = tree()->user_arg_value("--tagebuch-pdf=");
     if (auto g = tree()->user_arg_value("--geschichte=")) geschichte = *g;
-    speichern_ = !tree()->has_user_arg("--autotest");
+    // Test runs never touch the player's files.
+    speichern_ = !tree()->has_user_arg("--autotest") && !tree()->has_user_arg("--touchtest");
     if (speichern_) lesen();
     if (pdf) tagebuch_export(*pdf);
 }

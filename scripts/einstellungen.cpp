@@ -169,7 +169,8 @@ Einstellungen& Einstellungen::get() {
 }
 
 void Einstellungen::enter_tree() {
-    speichern_ = !tree()->has_user_arg("--autotest");
+    // Test runs never touch the player's files.
+    speichern_ = !tree()->has_user_arg("--autotest") && !tree()->has_user_arg("--touchtest");
     if (speichern_) lesen();
     if (auto s = tree()->user_arg_value("--stufe=")) stufe = gueltige_stufe(*s);
     engine::Mixer& mixer = engine::Mixer::of(*tree());
