@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/input/events.h"
+#include "engine/io/files.h"
 #include "engine/render/text_item.h"
 #include "scripts/menue.h"
 #include "tests/game/level_fixture.h"
@@ -318,4 +320,20 @@ TEST_F(TouchTest, HiddenOutsideLevels) {
     bild();
     EXPECT_FALSE(tasten->zeigt());
     EXPECT_FALSE(tippe(0, Vec2{96, 630}));
+}
+
+TEST_F(TouchTest, TheSelfTestLeavesThePlayersFilesAlone) {
+    const std::pair<const char*, const char*> dateien[] = {
+        {"einstellungen.cfg", "[spiel]\nstufe = \"schwer\"\n"},
+        {"spielstand.cfg", "[spiel]\nstation = 7\n"},
+    };
+    for (auto [name, inhalt] : dateien) std::ofstream(engine::Paths::user_file(name)) << inhalt;
+    starte({"--touchtest"});
+    EXPECT_EQ(einstellungen->stufe, "leicht");
+    EXPECT_EQ(ablauf->gespeicherte_station, -1);
+    einstellungen->setze("nah", true);
+    ablauf->samen_dazu("tests/testlevel", 0);
+    ablauf->gehe_zu(3);
+    for (auto [name, inhalt] : dateien)
+        EXPECT_EQ(engine::read_file(engine::Paths::user_file(name)), inhalt) << name;
 }
