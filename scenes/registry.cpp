@@ -5,6 +5,7 @@
 #include "scenes/platzhalter.h"
 #include "scripts/abspann.h"
 #include "scripts/geschichte.h"
+#include "scripts/level01.h"
 #include "tests/game/testlevel.h"
 
 namespace {
@@ -20,7 +21,7 @@ engine::SceneRegistry::Factory szene() {
 // scene replaces `Platzhalter` by its own root class.
 void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/geschichte", szene<Geschichte>());
-    r.add("scenes/level01", szene<Platzhalter>());
+    r.add("scenes/level01", szene<Level01>());
     r.add("scenes/level02", szene<Platzhalter>());
     r.add("scenes/level03", szene<Platzhalter>());
     r.add("scenes/murmis_tunnel", szene<Platzhalter>());
