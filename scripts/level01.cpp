@@ -96,7 +96,8 @@ void Level01::_aufbau() {
     _figuren_anlegen(_startpunkt);
     _wimsel->leitern = _leitern;
     _wimsel->face(1);
-    _wimsel->checkpoint = {500, 600};
+    // Beside the tree house, not in it; a start given on the command line stays her checkpoint.
+    if (_wimsel->position() == _startpunkt) _wimsel->checkpoint = {500, 600};
 
     // Pips waits in the nest until the introduction's talk ends.
     _pips_folgt = false;

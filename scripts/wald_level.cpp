@@ -20,6 +20,9 @@ using engine::Vec2;
 
 namespace {
 
+// The forest base has no scene of its own; its levels name it as their base class.
+const LevelTabellen::Anmeldung anmeldung({.name = "WaldLevel", .basis = "Level"});
+
 constexpr double VIEW_W = 1280;
 constexpr double VIEW_H = 720;
 

@@ -11,11 +11,13 @@
 #include <set>
 #include <string>
 
+#include "engine/input/events.h"
 #include "engine/input/sdl_input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/parallax.h"
 #include "engine/render/polygon.h"
 #include "engine/render/sprite.h"
+#include "scenes/registry.h"
 #include "scripts/figur.h"
 #include "scripts/level01.h"
 #include "tests/engine/render/render_fixture.h"
@@ -104,6 +106,17 @@ TEST(Level01Regeln, StoryRowsFireInOrderOncePerKey) {
     }
 }
 
+TEST(Level01Regeln, TheDiaryFindsThePageTable) {
+    const LevelKlasse* k = LevelTabellen::zur_szene("scenes/level01");
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->name, "Level01");
+    std::optional<std::span<const SeitenZeile>> seiten = LevelTabellen::seiten("Level01", "PAGES");
+    ASSERT_TRUE(seiten);
+    EXPECT_EQ(seiten->size(), 4u);
+    EXPECT_EQ((*seiten)[3].x, 4310);
+    EXPECT_NE(LevelTabellen::klasse("WaldLevel"), nullptr);
+}
+
 TEST(WaldLevelRegeln, EllipseStartsRightAndTurnsClockwise) {
     std::vector<Vec2> e = WaldLevel::_ellipse({10, 20}, 4, 2, 4);
     ASSERT_EQ(e.size(), 4u);
@@ -134,7 +147,8 @@ class Level01Spiel : public level_test::LevelTest {
     Level01* baue_level() {
         auto* l = static_cast<Level01*>(
             tree().set_scene_now(std::make_unique<Level01>(), "scenes/level01"));
-        bild();
+        // Into the introduction's first line, which waits for a key that never comes.
+        bild(40);
         return l;
     }
     // She takes over from the introduction's talk.
@@ -173,7 +187,15 @@ TEST_F(Level01Spiel, StartsInTheTreeHouseWithPipsInTheNest) {
     EXPECT_EQ(l->_lanterns.size(), 3u);
     EXPECT_TRUE(l->_samen.empty());
     ASSERT_NE(l->_liora_figur, nullptr);
-    EXPECT_EQ(l->_liora_figur->current_frame(), "schweben_0");
+    // She floats: both float pictures, each followed by her resting one.
+    std::vector<std::string> zyklus;
+    for (int i = 0; i < 48; ++i) {
+        bild();
+        if (zyklus.empty() || zyklus.back() != l->_liora_figur->current_frame())
+            zyklus.push_back(l->_liora_figur->current_frame());
+    }
+    EXPECT_EQ(zyklus,
+              (std::vector<std::string>{"ruhe", "schweben_0", "ruhe", "schweben_1", "ruhe"}));
 }
 
 TEST_F(Level01Spiel, MushroomThrowsHerUpAboutThreeHundredPixels) {
@@ -216,9 +238,19 @@ TEST_F(Level01Spiel, AFallReturnsHerToTheLastLanternLit) {
 
     frei(*l, {2300, 600});
     ASSERT_TRUE(bis([&] { return l->_lanterns[1].lit; }, 120)) << w.position().x;
+    EXPECT_EQ(w.checkpoint, Vec2(2330, 600));
     frei(*l, {2800, 700});
     ASSERT_TRUE(bis([&] { return w.position().y < 700; }));
     EXPECT_EQ(w.position(), Vec2(2330, 600));
+}
+
+TEST_F(Level01Spiel, AStartFromTheCommandLineIsHerCheckpoint) {
+    starte({"--start=2400,300"});
+    Level01* l = baue_level();
+    EXPECT_EQ(l->_wimsel->checkpoint, Vec2(2400, 300));
+    Wimsel& w = frei(*l, {2800, 700});
+    ASSERT_TRUE(bis([&] { return w.position().y < 700; }));
+    EXPECT_EQ(w.position(), Vec2(2400, 300));
 }
 
 TEST_F(Level01Spiel, LioraBobsOnTheClearing) {
@@ -226,6 +258,41 @@ TEST_F(Level01Spiel, LioraBobsOnTheClearing) {
     bild(20);
     EXPECT_NEAR(l->_liora->position().y, Level01::_liora_hoehe(l->_time), 1e-9);
     EXPECT_EQ(l->_liora->position().x, 4780);
+}
+
+TEST_F(Level01Spiel, TheJourneyGoesOnFromStationZeroThroughTheLevelToStationTwo) {
+    register_scenes(tree().registry());
+    einstellungen->start_gezeigt = true;
+    ablauf->spiel_starten();
+    auto taste = [&] {
+        tree().push_event(std::make_unique<engine::InputEventKey>(engine::Key::Space, true));
+        tree().push_event(std::make_unique<engine::InputEventKey>(engine::Key::Space, false));
+        bild(2);
+    };
+    taste();
+    ASSERT_EQ(tree().current_scene_path(), "scenes/level01");
+    auto* l = dynamic_cast<Level01*>(tree().current_scene());
+    ASSERT_NE(l, nullptr);
+    bild(40);
+    for (int i = 0; i < 4; ++i) weiter();  // the introduction
+    bild(20);
+    EXPECT_FALSE(l->_busy);
+    EXPECT_TRUE(l->_pips_folgt);
+    frei(*l, {4600, 600});
+    // The jump tip and the mushroom chatter come first, then the goal.
+    ASSERT_TRUE(bis([&] { return l->finished; }, 1200));
+    EXPECT_TRUE(l->_wimsel->frozen);
+    // Liora's talk of six lines and Wimsel's cheer.
+    for (int i = 0; i < 7; ++i) {
+        ASSERT_TRUE(bis([&] { return !im_dialog(*l).empty(); }, 120)) << i;
+        weiter();
+    }
+    ASSERT_TRUE(bis([&] { return l->_endkarte_bereit; }, 60));
+    bild(30);
+    EXPECT_EQ(tree().current_scene_path(), "scenes/level01");  // the card waits for a key
+    taste();
+    EXPECT_EQ(tree().current_scene_path(), "scenes/level02");
+    EXPECT_EQ(ablauf->gespeicherte_station, 2);
 }
 
 // A resource folder with everything but the forest's, the tree house's and Liora's pictures.

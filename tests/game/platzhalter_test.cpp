@@ -25,11 +25,12 @@ TEST(Platzhalter, NamesItsStationAndGoesOnWithWeiter) {
     register_scenes(tree.registry());
     tree.add_autoload(std::make_unique<Einstellungen>())->start_gezeigt = true;
     Ablauf& ablauf = *tree.add_autoload(std::make_unique<Ablauf>());
-    ablauf.gehe_zu(1);
+    // Two placeholder stations in a row, past the built stories and level 01.
+    ablauf.gehe_zu(6);
     tree.frame(engine::SceneTree::kPhysicsDelta);
     auto* szene = dynamic_cast<Platzhalter*>(tree.current_scene());
     ASSERT_TRUE(szene);
-    EXPECT_EQ(szene->titel(), "01 Das leere Nest");
+    EXPECT_EQ(szene->titel(), "04 Murmis Tunnel");
 
     // Two presses in one frame still go on by one station only.
     for (int i = 0; i < 2; ++i) {
@@ -37,11 +38,11 @@ TEST(Platzhalter, NamesItsStationAndGoesOnWithWeiter) {
         tree.push_event(std::make_unique<engine::InputEventKey>(engine::Key::Return, false));
     }
     tree.frame(engine::SceneTree::kPhysicsDelta);
-    EXPECT_EQ(tree.current_scene_path(), "scenes/level02");
+    EXPECT_EQ(tree.current_scene_path(), "scenes/level05");
     szene = dynamic_cast<Platzhalter*>(tree.current_scene());
     ASSERT_TRUE(szene);
-    EXPECT_EQ(szene->titel(), "02 Alle packen an");
-    EXPECT_EQ(ablauf.gespeicherte_station, 2);
+    EXPECT_EQ(szene->titel(), "05 Der Pass");
+    EXPECT_EQ(ablauf.gespeicherte_station, 7);
 }
 
 TEST(Platzhalter, ShowsTheNameOnPaper) {
