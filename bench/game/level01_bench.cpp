@@ -34,6 +34,20 @@ void lauf_anlegen(engine::SceneTree& tree) {
     tree.add_autoload(std::make_unique<Ablauf>());
 }
 
+// The game's window with its renderer, input and the run's objects; null when no OpenGL.
+std::unique_ptr<engine::App> fenster(benchmark::State& state) {
+    auto app = std::make_unique<engine::App>(engine::AppConfig{});
+    if (!app->init()) {
+        state.SkipWithError("no OpenGL context");
+        return nullptr;
+    }
+    engine::install_renderer(*app);
+    engine::install_input(*app);
+    engine::PhysicsWorld::of(app->tree());
+    lauf_anlegen(app->tree());
+    return app;
+}
+
 Level01* level_anlegen(engine::SceneTree& tree) {
     return static_cast<Level01*>(tree.set_scene_now(std::make_unique<Level01>(), "scenes/level01"));
 }
@@ -63,29 +77,22 @@ BENCHMARK(BM_Level01Headless)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 // A drawn frame at 1280 x 720 with the heroine standing at x (the camera settled on her).
 void BM_Level01Gezeichnet(benchmark::State& state) {
     use_resources();
-    engine::App app(engine::AppConfig{});
-    if (!app.init()) {
-        state.SkipWithError("no OpenGL context");
-        return;
-    }
-    engine::install_renderer(app);
-    engine::install_input(app);
-    engine::PhysicsWorld::of(app.tree());
-    lauf_anlegen(app.tree());
-    Level01* level = level_anlegen(app.tree());
+    std::unique_ptr<engine::App> app = fenster(state);
+    if (!app) return;
+    Level01* level = level_anlegen(app->tree());
     const double x = static_cast<double>(state.range(0));
     // The bot stays out of it: she stands where she is put.
     engine::Input::of(*level).action_release("rechts");
     level->_wimsel->set_position({x, x < 600 ? 320.5 : 599});
     for (int i = 0; i < 180; ++i) {
         level->_wimsel->frozen = true;
-        app.run_frame();
+        app->run_frame();
     }
     for (auto _ : state) {
-        app.run_frame();
+        app->run_frame();
         glFinish();
     }
-    const engine::RenderStats& stats = engine::Renderer::of(app.tree())->stats();
+    const engine::RenderStats& stats = engine::Renderer::of(app->tree())->stats();
     state.counters["draw_calls"] = stats.draw_calls;
     state.counters["items"] = stats.items;
 }
@@ -104,18 +111,11 @@ void BM_Level01ErstesBild(benchmark::State& state) {
     use_resources();
     for (auto _ : state) {
         engine::Texture::release_unused();
-        engine::App app(engine::AppConfig{});
-        if (!app.init()) {
-            state.SkipWithError("no OpenGL context");
-            return;
-        }
-        engine::install_renderer(app);
-        engine::install_input(app);
-        engine::PhysicsWorld::of(app.tree());
-        register_scenes(app.tree().registry());
-        lauf_anlegen(app.tree());
-        app.tree().change_scene_now("scenes/level01");
-        app.run_frame();
+        std::unique_ptr<engine::App> app = fenster(state);
+        if (!app) return;
+        register_scenes(app->tree().registry());
+        app->tree().change_scene_now("scenes/level01");
+        app->run_frame();
         glFinish();
     }
 }

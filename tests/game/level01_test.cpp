@@ -20,7 +20,7 @@
 #include "scenes/registry.h"
 #include "scripts/figur.h"
 #include "scripts/level01.h"
-#include "tests/engine/render/render_fixture.h"
+#include "tests/game/level_bild.h"
 #include "tests/game/level_fixture.h"
 #include "tests/game/ressourcen.h"
 
@@ -411,32 +411,10 @@ TEST_F(WaldPlattformen, PlankCarriesFromAboveAlongItsLine) {
     EXPECT_NEAR(w.position().y, 340, 0.5);
 }
 
-// The level drawn as the player sees it, at its main places; the pictures are written to the
-// test output folder to be looked at.
-class Level01Bild : public engine::test::RenderTest {
+// The level drawn as the player sees it, at its main places.
+class Level01Bild : public level_test::LevelBild<Level01> {
   protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        if (IsSkipped()) return;
-        engine::install_input(*app_);
-        engine::PhysicsWorld::of(tree());
-        tree().set_user_args({"--autotest"});
-        tree().add_autoload(std::make_unique<Einstellungen>());
-        tree().add_autoload(std::make_unique<Ablauf>());
-        level_ = static_cast<Level01*>(
-            tree().set_scene_now(std::make_unique<Level01>(), "scenes/level01"));
-    }
-    void bild_bei(const std::string& name, const std::function<bool()>& bis, int danach = 0) {
-        for (int i = 0; i < 3600 && !bis(); ++i) app_->run_frame();
-        ASSERT_TRUE(bis()) << name;
-        for (int i = 0; i < danach; ++i) app_->run_frame();
-        auto dir = std::filesystem::path(WIMSEL_TEST_OUTPUT);
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(frame().save_png((dir / ("level01_" + name + ".png")).string(), false));
-    }
-    double x() const { return level_->_wimsel->position().x; }
-
-    Level01* level_ = nullptr;
+    Level01Bild() : LevelBild("scenes/level01", "level01") {}
 };
 
 TEST_F(Level01Bild, StartMushroomStreamAndLiora) {

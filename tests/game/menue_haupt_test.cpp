@@ -195,6 +195,8 @@ TEST(MenueHaupt, EntriesThatLeaveTheSceneLiftThePauseThemselves) {
     }
     {
         MenueWelt welt(1);
+        // As in a run, whose first scene showed the start menu: the rebuilt level shows none.
+        welt.einstellungen->start_gezeigt = true;
         welt.oeffnen(false);
         engine::Node* vorher = welt.tree().current_scene();
         ASSERT_TRUE(welt.tippen("Neu beginnen"));
