@@ -22,14 +22,14 @@ constexpr Satz INTRO[] = {
     {"Pips", "Silli ist immer noch nicht zurück. Ob sie mich vergessen hat?"},
     {"Wimsel", "Bestimmt nicht, Pips! Heute machen wir uns auf den Weg und suchen sie."},
     {"Wimsel", "Unten auf der Lichtung wartet Liora. Sie weiß, wie wir in den Süden kommen."},
-    {"Pips", "Das ist aber weit … Na gut. Ich komme mit, wenn du bei mir bleibst."},
+    {"Pips", "Der Süden ist so weit weg … Aber ich komme mit, wenn du bei mir bleibst."},
 };
 constexpr Satz PILZ[] = {
     {"Pips", "Schau mal, der rote Pilz! Wenn du draufspringst, hüpfst du ganz hoch."},
 };
 constexpr Satz BACH[] = {
-    {"Pips", "Oje, der Bach ist viel zu breit! Da kommst du nicht rüber."},
-    {"Wimsel", "Doch! Mit meinem großen, buschigen Schwanz gleite ich einfach hinüber."},
+    {"Pips", "Oje, der Bach ist viel zu breit zum Springen!"},
+    {"Wimsel", "Keine Sorge! Mit meinem großen, buschigen Schwanz gleite ich einfach hinüber."},
 };
 constexpr Satz ZIEL[] = {
     {"Liora", "Hallo, ihr zwei! Ich habe schon auf euch gewartet."},
@@ -67,7 +67,7 @@ const std::array<SeitenZeile, 4> Level01::PAGES = {{
      "Schwalben bauen ihr Nest aus vielen kleinen Klümpchen Lehm. Jedes bringen sie im Schnabel "
      "herbei."},
     {3660, 250, "Schwalben fangen Mücken und Fliegen mitten im Flug."},
-    {4310, 170, "Viele Schwalben kommen jedes Jahr wieder zu ihrem alten Nest zurück."},
+    {4310, 170, "Viele Schwalben kommen jedes Jahr zu ihrem alten Nest zurück."},
 }};
 
 void Level01::_aufbau() {
