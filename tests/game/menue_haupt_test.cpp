@@ -283,7 +283,9 @@ TEST(MenueHaupt, TheRunsFirstPlaceholderShowsTheStartMenuAndEveryOneThePauseMenu
     drueck(engine::Key::Return);  // "Los geht's!", and no "weiter" for the scene
     EXPECT_FALSE(szene->_menue->ist_offen());
     EXPECT_EQ(tree.current_scene(), szene);
-    drueck(engine::Key::Return);
+    // On to the next station that is still a placeholder (level 01 is built).
+    Ablauf::get().gehe_zu(2);
+    tree.frame(engine::SceneTree::kPhysicsDelta);
     szene = dynamic_cast<Platzhalter*>(tree.current_scene());
     ASSERT_TRUE(szene);
     EXPECT_EQ(tree.current_scene_path(), "scenes/level02");
