@@ -269,7 +269,11 @@ TEST_F(Level01Spiel, TheJourneyGoesOnFromStationZeroThroughTheLevelToStationTwo)
         tree().push_event(std::make_unique<engine::InputEventKey>(engine::Key::Space, false));
         bild(2);
     };
-    taste();
+    // Through the opening story, page by page.
+    for (int i = 0; i < 40 && tree().current_scene_path() != "scenes/level01"; ++i) {
+        bild(30);
+        taste();
+    }
     ASSERT_EQ(tree().current_scene_path(), "scenes/level01");
     auto* l = dynamic_cast<Level01*>(tree().current_scene());
     ASSERT_NE(l, nullptr);

@@ -266,7 +266,8 @@ TEST(MenueHaupt, TheRunsFirstPlaceholderShowsTheStartMenuAndEveryOneThePauseMenu
     engine::Input::install(tree);
     register_scenes(tree.registry());
     tree.add_autoload(std::make_unique<Einstellungen>());
-    tree.add_autoload(std::make_unique<Ablauf>())->gehe_zu(1);
+    // The first placeholder of the journey, after the built story and level 01.
+    tree.add_autoload(std::make_unique<Ablauf>())->gehe_zu(2);
     tree.frame(engine::SceneTree::kPhysicsDelta);
     auto drueck = [&](engine::Key k) {
         tree.push_event(std::make_unique<engine::InputEventKey>(k, true));
@@ -283,12 +284,12 @@ TEST(MenueHaupt, TheRunsFirstPlaceholderShowsTheStartMenuAndEveryOneThePauseMenu
     drueck(engine::Key::Return);  // "Los geht's!", and no "weiter" for the scene
     EXPECT_FALSE(szene->_menue->ist_offen());
     EXPECT_EQ(tree.current_scene(), szene);
-    // On to the next station that is still a placeholder (level 01 is built).
-    Ablauf::get().gehe_zu(2);
+    // On to the next placeholder, past the built story of station 3.
+    Ablauf::get().gehe_zu(4);
     tree.frame(engine::SceneTree::kPhysicsDelta);
     szene = dynamic_cast<Platzhalter*>(tree.current_scene());
     ASSERT_TRUE(szene);
-    EXPECT_EQ(tree.current_scene_path(), "scenes/level02");
+    EXPECT_EQ(tree.current_scene_path(), "scenes/level03");
     EXPECT_FALSE(szene->_menue->ist_offen());
 
     drueck(engine::Key::P);
