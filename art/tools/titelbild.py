@@ -88,7 +88,7 @@ def build(sky=True):
     svg.add(hero.embed("wimsel", f"translate({n(fx - 280 * s)} {n(fy - 410 * s)}) scale({s})"))
     bird = pips.build(pips.frames()["froh"])
     p = 0.5
-    svg.add(bird.embed("pips", f"translate({n(720 - 450 * p)} {n(300 - 200 * p)}) scale({p})"))
+    svg.add(bird.embed("pips", f"translate({n(650 - 450 * p)} {n(246 - 200 * p)}) scale({p})"))
     return svg
 
 
