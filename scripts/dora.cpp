@@ -1,13 +1,13 @@
 #include "scripts/dora.h"
 
 #include <cmath>
-#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/io/paths.h"
 #include "engine/physics/collision_shape.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sprite.h"
+#include "scripts/traeger_bilder.h"
 #include "scripts/wimsel.h"
 
 namespace {
@@ -23,14 +23,6 @@ constexpr Color kFell = Color::rgb(0xc99a5e);
 constexpr Color kDunkel = Color::rgb(0x6b4a2a);
 constexpr Color kHalfter = Color::rgb(0xd0453a);
 
-/// A picture point [x, y] of the meta file.
-std::optional<Vec2> punkt(const engine::Json& wert) {
-    auto x = wert[size_t{0}].number();
-    auto y = wert[size_t{1}].number();
-    if (!x || !y || wert.length() != 2) return std::nullopt;
-    return Vec2{*x, *y};
-}
-
 }  // namespace
 
 Dora::Dora() : engine::MovingBody("Dora") {}
@@ -39,10 +31,7 @@ Dora::~Dora() = default;
 
 void Dora::ready() {
     sitz_ = add_rect({-HALB, -kSitzHoehe / 2.0, HALB * 2.0, kSitzHoehe}, {.one_way = true});
-    for (std::string_view name : POSEN) {
-        std::string pfad = std::string(BILDER) + "dora_" + std::string(name) + ".png";
-        if (engine::Texture::exists(pfad)) bilder_.emplace(name, engine::Texture::load(pfad));
-    }
+    bilder_ = posenbilder_laden(std::string(BILDER) + "dora_", POSEN);
     eintrag_ =
         engine::Json::load(engine::Paths::resource(std::string(BILDER) + "meta.json"))["dora"];
     if (!bilder_.contains("steht")) return;
@@ -55,7 +44,7 @@ void Dora::ready() {
 // The standing seat point of the meta file sets her scale so that it lies exactly
 // HOECKER_STEHT above her feet; the kneeling point and the hump's offset follow at that scale.
 void Dora::meta_lesen(const engine::Json& eintrag) {
-    auto steht = punkt(eintrag["hoecker_steht"]);
+    auto steht = meta_punkt(eintrag["hoecker_steht"]);
     if (!steht) return;
     Vec2 groesse = bilder_.find("steht")->second->size();
     double fuss = eintrag["fuss"].number().value_or(groesse.y);
@@ -64,7 +53,7 @@ void Dora::meta_lesen(const engine::Json& eintrag) {
         return;
     }
     massstab_ = HOECKER_STEHT / (fuss - steht->y);
-    if (auto kniet = punkt(eintrag["hoecker_kniet"]); kniet && fuss > kniet->y)
+    if (auto kniet = meta_punkt(eintrag["hoecker_kniet"]); kniet && fuss > kniet->y)
         hoecker_kniet = (fuss - kniet->y) * massstab_;
     double breite = eintrag["breite"].size().value_or(groesse.x);
     versatz_ = (steht->x - breite / 2.0) * massstab_;

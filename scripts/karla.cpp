@@ -8,6 +8,7 @@
 #include "engine/io/paths.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sprite.h"
+#include "scripts/traeger_bilder.h"
 #include "scripts/wimsel.h"
 
 namespace {
@@ -58,10 +59,7 @@ Karla::~Karla() = default;
 
 void Karla::ready() {
     add_rect({-HALB, 0.0, HALB * 2.0, 16.0}, {.one_way = true});
-    for (std::string_view name : POSEN) {
-        std::string pfad = std::string(BILDER) + std::string(name) + ".png";
-        if (engine::Texture::exists(pfad)) bilder_.emplace(name, engine::Texture::load(pfad));
-    }
+    bilder_ = posenbilder_laden(BILDER, POSEN);
     meta_ = engine::Json::load(engine::Paths::resource(std::string(BILDER) + "meta.json"));
     if (!bilder_.contains("schwimm_0")) return;
     auto bild = std::make_unique<engine::Sprite>();

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "engine/io/json.h"
 #include "engine/physics/physics_body.h"
 #include "engine/render/texture.h"
+#include "scripts/traeger_bilder.h"
 
 class Wimsel;
 namespace engine {
@@ -61,6 +61,6 @@ class Karla : public engine::MovingBody {
     double uhr_ = 0.0;
     engine::Sprite* bild_ = nullptr;
     std::string bild_name_;
-    std::map<std::string, engine::TextureRef, std::less<>> bilder_;
+    Posenbilder bilder_;
     engine::Json meta_;
 };

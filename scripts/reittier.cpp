@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/io/paths.h"
 #include "engine/physics/collision_shape.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sprite.h"
+#include "scripts/traeger_bilder.h"
 #include "scripts/wimsel.h"
 
 namespace {
@@ -39,14 +39,6 @@ Art art_werte(std::string_view art) {
     return {115, 115, 62, -10, 130};
 }
 
-/// A picture point [x, y] of the meta file.
-std::optional<Vec2> punkt(const engine::Json& wert) {
-    auto x = wert[size_t{0}].number();
-    auto y = wert[size_t{1}].number();
-    if (!x || !y || wert.length() != 2) return std::nullopt;
-    return Vec2{*x, *y};
-}
-
 }  // namespace
 
 Reittier::Reittier() : engine::MovingBody("Reittier") {}
@@ -66,10 +58,7 @@ void Reittier::setup(std::string_view name) {
 
 void Reittier::ready() {
     sitz_ = add_rect({-halb, -kSitzHoehe / 2.0, halb * 2.0, kSitzHoehe}, {.one_way = true});
-    for (std::string_view name : BILDNAMEN) {
-        std::string pfad = std::string(BILDER) + art + "_" + std::string(name) + ".png";
-        if (engine::Texture::exists(pfad)) bilder_.emplace(name, engine::Texture::load(pfad));
-    }
+    bilder_ = posenbilder_laden(std::string(BILDER) + art + "_", BILDNAMEN);
     eintrag_ = engine::Json::load(engine::Paths::resource(std::string(BILDER) + "meta.json"))[art];
     if (bilder_.contains("steht")) meta_lesen();
     versatz_oben_ = versatz;
@@ -90,14 +79,14 @@ void Reittier::meta_lesen() {
     double g = figur_hoehe / *figur;
     double fuss = eintrag_["fuss"].number().value_or(groesse.y);
     double mitte = eintrag_["breite"].size().value_or(groesse.x) / 2.0;
-    if (auto kopf = punkt(eintrag_["kopf_steht"])) {
+    if (auto kopf = meta_punkt(eintrag_["kopf_steht"])) {
         hoehe_oben = (fuss - kopf->y) * g - kKopfAbzug;
         versatz = (kopf->x - mitte) * g;
-        if (auto unten = punkt(eintrag_["kopf_unten"])) {
+        if (auto unten = meta_punkt(eintrag_["kopf_unten"])) {
             hoehe_unten = (fuss - unten->y) * g;
             versatz_unten = (unten->x - mitte) * g;
         }
-    } else if (auto ruecken = punkt(eintrag_["ruecken"])) {
+    } else if (auto ruecken = meta_punkt(eintrag_["ruecken"])) {
         double zeile = art == "nashorn" ? kNashornRuecken : ruecken->y;
         hoehe_oben = hoehe_unten = (fuss - zeile) * g;
         versatz = versatz_unten = (ruecken->x - mitte) * g;

@@ -4,20 +4,25 @@ Run with python3 art/tools/generate.py after changing a generator; commit the re
 """
 
 import baumhaus
+import dora_posen
 import geschichten
 import gelaende
+import karla_posen
 import liora
 import pflanzen
 import pips
+import savanne_posen
 import tagebuch
 import titelbild
+import treibgut
 import wald
 import wimsel
+import zapfen
 
 
 def main():
     for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
-                   tagebuch):
+                   tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen):
         module.main()
 
 

@@ -183,7 +183,8 @@ using KarlaBild = traeger_test::Buehne;
 
 // Karla swimming with the heroine on her shell, and Karla lying tilted on the beach.
 TEST_F(KarlaBild, SwimmingWithTheHeroineAndLyingOnTheBeach) {
-    flaeche({0, 610, 1280, 110}, WASSER, 5);
+    flaeche({0, 600, 1280, 120}, WASSER, 2);
+    flaeche({0, 640, 1280, 80}, WASSER.with_alpha(0.5f), 5);
     flaeche({860, 560, 420, 160}, SAND, -1);
     auto schwimmt = std::make_unique<Karla>();
     schwimmt->set_position({420, 606});

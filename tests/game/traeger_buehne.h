@@ -42,11 +42,13 @@ class Buehne : public engine::test::RenderTest {
             level_)
             ->set_z_index(-20);
     }
-    /// A coloured rectangle drawn at z; solid ground below `y` when `boden`.
+    /// A coloured rectangle drawn at z, an ink line along its top unless it is see-through;
+    /// solid when `boden`.
     void flaeche(Rect2 r, Color farbe, int z, bool boden = false) {
         add(engine::test::drawing([r, farbe](engine::Canvas& c) {
                 c.draw_rect(r, farbe);
-                c.draw_line(r.position, {r.right(), r.top()}, Ui::TINTE, 3, true);
+                if (farbe.a == 1.0f)
+                    c.draw_line(r.position, {r.right(), r.top()}, Ui::TINTE, 3, true);
             }),
             level_)
             ->set_z_index(z);

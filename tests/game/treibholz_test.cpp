@@ -160,7 +160,8 @@ using TreibholzBild = traeger_test::Buehne;
 }
 
 TEST_F(TreibholzBild, LogAndRaftWithTheHeroine) {
-    flaeche({0, 560, 1280, 160}, WASSER, 6);
+    flaeche({0, 560, 1280, 160}, WASSER, 2);
+    flaeche({0, 578, 1280, 142}, WASSER.with_alpha(0.5f), 5);
     auto holz = std::make_unique<Treibholz>();
     holz->setup({380, 560}, 140);
     holz->set_z_index(3);

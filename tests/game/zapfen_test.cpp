@@ -107,6 +107,15 @@ using ZapfenBild = traeger_test::Buehne;
 // Three cones rolling down a flank toward the heroine.
 TEST_F(ZapfenBild, ConesRollTowardTheHeroine) {
     flaeche({0, 600, 1280, 120}, engine::Color::rgb(0x7fbb4f), 6, true);
+    // The closed hill whose flank the cones roll down.
+    add(engine::test::drawing([](engine::Canvas& c) {
+            std::vector<Vec2> hang{
+                {1030, 602}, {1200, 300 + Zapfen::RADIUS}, {1300, 280}, {1300, 602}};
+            c.draw_polygon(hang, engine::Color::rgb(0x8fc761));
+            c.draw_polyline(std::vector<Vec2>(hang.begin(), hang.begin() + 3), Ui::TINTE, 3, true);
+        }),
+        level_)
+        ->set_z_index(2);
     for (int art = 1; art <= 3; ++art) {
         auto z = std::make_unique<Zapfen>();
         z->setup({{1200, 300}, {1046, 583}, {350, 583}}, art);
