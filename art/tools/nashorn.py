@@ -1,9 +1,10 @@
 """The little rhinoceros of the savanna ("ein echtes Taschennashorn"): warm grey, round as a
 barrel, a big ivory horn and a small one, little pink-lined ears, kind sleepy eyes.
 
-A frame is 1000 x 1140 with the middle between its feet at (500, 1112), facing right. Its
-back is flat along row 536, where the heroine rides; its head hangs low in front, inside
-the portrait square (476, 435, 370, 370). It is drawn at about 0.21, so the ink is 12.
+A frame is 1000 x 1140, facing right, its origin (the frame's middle column) on row 1112
+under its shoulders, a little ahead of the middle of its feet, so that its face lies in the
+portrait square (476, 435, 370, 370). Its back is flat along row 536, where the heroine
+rides, around column RUECKEN_X. It is drawn at about 0.2, so the ink is 12.
 """
 
 from buehne import augen, schattiert
@@ -12,6 +13,7 @@ from svg import TINTE, Svg, line, n, shape, smooth
 W, H = 1000, 1140
 FUSS = 1112
 RUECKEN = 536
+RUECKEN_X = 420
 INK = 12
 
 HAUT = "#a39a92"

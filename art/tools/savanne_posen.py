@@ -131,16 +131,9 @@ def elo_bild(phase=None, **pose):
     return svg
 
 
-# The rhinoceros's feet lie a little behind the frame's middle, its head inside the portrait.
-N_DX = 40
-
-
 def nashorn_bild(phase=None, **pose):
     schritte = ((0, 0),) * 4 if phase is None else [gang.schritt(phase, g, 36, 34)[:2] for g in (0, 1, 1, 0)]
-    bild = nashorn.build(schritte, **pose)
-    svg = Svg(nashorn.W, nashorn.H)
-    svg.add(bild.embed("nashorn", f"translate({N_DX} 0)"))
-    return svg
+    return nashorn.build(schritte, **pose)
 
 
 def main():
@@ -172,7 +165,7 @@ def main():
         svg.save(f"savanne/nashorn_{name}.svg")
     steht = messen.Abbild(frames["steht"])
     meta["nashorn"] = {"figur": nashorn.FUSS - steht.umriss()[1], "fuss": nashorn.FUSS, "breite": nashorn.W,
-                       "ruecken": [450, steht.oben(440, 460)]}
+                       "ruecken": [nashorn.RUECKEN_X, steht.oben(nashorn.RUECKEN_X - 10, nashorn.RUECKEN_X + 10)]}
     messen.meta_setzen("savanne", meta)
 
 
