@@ -11,6 +11,7 @@ import karla_posen
 import liora
 import pflanzen
 import pips
+import portraets
 import savanne_posen
 import tagebuch
 import titelbild
@@ -22,7 +23,7 @@ import zapfen
 
 def main():
     for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
-                   tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen):
+                   tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen, portraets):
         module.main()
 
 
