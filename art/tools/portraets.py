@@ -54,7 +54,7 @@ def _liora():
 def bilder():
     """Speaker file name -> portrait."""
     return {
-        "wimsel": bueste(wimsel.build(wimsel_pose("froh", eyes="open", head_tilt=3)), (306, 228), 0.92),
+        "wimsel": bueste(wimsel.build(wimsel_pose("froh", eyes="open", head_tilt=3)), (326, 224), 1.08),
         "pips": bueste(pips.build(pips.Look(near_wing=44, far_wing=70, beak="smile", tilt=-5)), (307, 234), 0.56),
         "liora": bueste(_liora(), (246, 214), 0.95),
         "murmi": bueste(murmi.build(arme="brust"), (214, 166), 1.0),
