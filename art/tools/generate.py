@@ -13,6 +13,7 @@ import pflanzen
 import pips
 import portraets
 import savanne_posen
+import schaetze
 import tagebuch
 import titelbild
 import treibgut
@@ -23,7 +24,8 @@ import zapfen
 
 def main():
     for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
-                   tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen, portraets):
+                   tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen, portraets,
+                   schaetze):
         module.main()
 
 
