@@ -187,8 +187,9 @@ class Level : public engine::Node2D, public TouchZiel {
     engine::StaticBody* _box(double x1, double y1, double x2, double y2);
     /// Switches the first shape's collision after the running physics tick.
     static void _set_solid(engine::PhysicsBody* body, bool solid);
-    /// A 64 x 64 radial gradient, white at the centre to transparent at the edge's middle.
-    engine::TextureRef _soft_texture();
+    /// A 64 x 64 radial gradient, white at the centre to transparent at the edge's middle; one
+    /// picture shared by everything that draws it while any holds it.
+    static engine::TextureRef _soft_texture();
 
     // Pickups and updrafts (level_sammeln.cpp).
 
@@ -310,7 +311,6 @@ class Level : public engine::Node2D, public TouchZiel {
                                                     double scale);
 
     std::vector<engine::Handle<engine::Node2D>> _sway;
-    engine::TextureRef _weich;
     /// The no-hearts step has asked for the level to be built again.
     bool _neustart = false;
 };

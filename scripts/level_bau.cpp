@@ -163,8 +163,9 @@ engine::Node2D& Level::_requisiten() {
 }
 
 engine::TextureRef Level::_soft_texture() {
-    // One picture serves every caller: it is never changed, only drawn.
-    if (_weich) return _weich;
+    // It is never changed, only drawn, so every caller shares it.
+    static std::weak_ptr<engine::Texture> geteilt;
+    if (engine::TextureRef weich = geteilt.lock()) return weich;
     constexpr int N = 64;
     engine::Image bild(N, N);
     for (int y = 0; y < N; ++y)
@@ -172,6 +173,7 @@ engine::TextureRef Level::_soft_texture() {
             double d = std::hypot(x + 0.5 - N / 2.0, y + 0.5 - N / 2.0) / (N / 2.0);
             bild.set_pixel(x, y, {1, 1, 1, static_cast<float>(std::clamp(1.0 - d, 0.0, 1.0))});
         }
-    _weich = engine::Texture::from_image(std::move(bild));
-    return _weich;
+    engine::TextureRef weich = engine::Texture::from_image(std::move(bild));
+    geteilt = weich;
+    return weich;
 }
