@@ -5,10 +5,13 @@ Run with python3 art/tools/generate.py after changing a generator; commit the re
 
 import baumhaus
 import dora_posen
+import dohle
+import gefaehrten
 import geschichten
 import gelaende
 import karla_posen
 import liora
+import luftschiff
 import pflanzen
 import pips
 import portraets
@@ -20,12 +23,13 @@ import treibgut
 import wald
 import wimsel
 import zapfen
+import windwichtel
 
 
 def main():
     for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
                    tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen, portraets,
-                   schaetze):
+                   schaetze, gefaehrten, luftschiff, dohle, windwichtel):
         module.main()
 
 

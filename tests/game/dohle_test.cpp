@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/render/canvas.h"
 #include "scripts/wimsel.h"
@@ -171,6 +172,35 @@ TEST(Dohle, WithoutPicturesItDrawsABirdBeatingItsWingEvenWhileAway) {
     EXPECT_GT(
         *std::max_element(oben.begin(), oben.end()) - *std::min_element(oben.begin(), oben.end()),
         4);
+}
+
+}  // namespace
+
+namespace {
+
+class DohleBild : public gefaehrten::Buehne {};
+
+// Three birds on patrol beside the heroine, one of them just scared off.
+TEST_F(DohleBild, PatrolAndScare) {
+    if (IsSkipped()) return;
+    kamera({640, 360});
+    auto* heldin = level_->add_child(std::make_unique<Wimsel>());
+    heldin->set_physics_process(false);
+    heldin->set_position({640, 600});
+    std::vector<Dohle*> dohlen;
+    for (auto [von, bis, y] : {std::tuple{200.0, 600.0, 420.0}, std::tuple{700.0, 1100.0, 380.0},
+                               std::tuple{400.0, 800.0, 250.0}}) {
+        auto d = std::make_unique<Dohle>();
+        d->setup(von, bis, y);
+        dohlen.push_back(level_->add_child(std::move(d)));
+    }
+    bilder(40);
+    heldin->set_position(dohlen[2]->position() + Vec2{0, -10});
+    heldin->velocity = {0, 300};
+    EXPECT_EQ(dohlen[2]->pruefe(*heldin), "verscheucht");
+    heldin->set_position({640, 600});
+    bilder(4);
+    speichern("dohle");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/render/canvas.h"
+#include "scripts/wimsel.h"
 #include "tests/game/gefaehrten_fixture.h"
 
 namespace {
@@ -159,6 +160,31 @@ TEST(Fenni, WithoutPicturesItDrawsAFoxThatHopsWhileRunning) {
     welt.bilder(1);
     engine::Rect2 lauscht = welt.gezeichnet();
     EXPECT_GT(lauscht.end().x, sitzt.end().x) << "its ears turned forward";
+}
+
+}  // namespace
+
+namespace {
+
+class FenniBild : public gefaehrten::Buehne {};
+
+// Every pose in a row beside the heroine, the runner halfway through its cycle.
+TEST_F(FenniBild, Poses) {
+    if (IsSkipped()) return;
+    kamera({640, 480});
+    auto* heldin = level_->add_child(std::make_unique<Wimsel>());
+    heldin->set_physics_process(false);
+    heldin->set_position({260, 600});
+    double x = 420;
+    for (const char* pose : {"sitzt", "lauscht", "zeigt", "lacht", "lauf"}) {
+        auto f = std::make_unique<Fenni>();
+        f->pose = pose;
+        f->set_position({x, 600});
+        level_->add_child(std::move(f));
+        x += 150;
+    }
+    bilder(7);
+    speichern("fenni");
 }
 
 }  // namespace

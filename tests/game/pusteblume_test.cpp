@@ -429,3 +429,43 @@ TEST_F(Aussteigen, TheSwallowStaysSeatedSoTheShellStays) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ship picture's rows are what the seats and the seed burst are placed by.
+TEST(PusteblumeBilder, ShipRowsLieWhereTheShipIsPlacedBy) {
+    engine::TextureRef schiff = engine::Texture::load("assets/level02/bau_3.png");
+    engine::TextureRef vorn = engine::Texture::load("assets/level02/schale_vorn.png");
+    ASSERT_FALSE(schiff->is_placeholder());
+    EXPECT_EQ(schiff->size(), vorn->size());
+    EXPECT_EQ(schiff->used_rect().end().y, Pusteblume::BASIS_ZEILE)
+        << "the shell stands on the base";
+    EXPECT_NEAR(vorn->used_rect().position.y, Pusteblume::RAND_ZEILE, 6) << "the rim";
+    EXPECT_GT(schiff->image().pixel(schiff->width() / 2, Pusteblume::SCHIRM_ZEILE).a, 0.9f)
+        << "the seed head's middle";
+}
+
+class PusteblumeBild : public gefaehrten::Buehne {};
+
+// Flying in with Pips and the Windwichtel, then landed in its dust with everyone aboard.
+TEST_F(PusteblumeBild, FlightAndLanding) {
+    if (IsSkipped()) return;
+    kamera({900, 420});
+    auto s = std::make_unique<Pusteblume>();
+    s->setup({"kobold", "murmi", "wimsel", "schwalbe"}, true);
+    s->set_position({900, 600});
+    Pusteblume* schiff = level_->add_child(std::move(s));
+    auto p = std::make_unique<Figur>();
+    p->setup("pips_", {"flug_0", "flug_1", "flug_2", "flug_3"}, 0.17, {560, 480}, {450, 200});
+    p->play({"flug_0", "flug_1", "flug_2", "flug_3"}, 9);
+    p->set_z_index(5);
+    Figur* pips = level_->add_child(std::move(p));
+    engine::Task<> flug = schiff->einfliegen(pips, 3.6);
+    bilder(150);
+    speichern("pusteblume_flug");
+    bilder(80);
+    speichern("pusteblume_gelandet");
+    EXPECT_FALSE(schiff->fliegt());
+}
+
+}  // namespace

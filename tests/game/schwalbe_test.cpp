@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/render/sprite.h"
+#include "scripts/figur.h"
+#include "scripts/wimsel.h"
 #include "tests/game/gefaehrten_fixture.h"
 
 namespace {
@@ -150,6 +152,35 @@ TEST(Schwalbe, GlidesOnFrameOneForHalfASecondAtATime) {
         steigend.bilder(1);
         EXPECT_FALSE(hoch->gleitet()) << "no glide while climbing";
     }
+}
+
+}  // namespace
+
+namespace {
+
+class SchwalbeBild : public gefaehrten::Buehne {};
+
+// A little flock circling a point beside Pips and the heroine.
+TEST_F(SchwalbeBild, FlockAroundItsPoint) {
+    if (IsSkipped()) return;
+    kamera({640, 420});
+    auto* heldin = level_->add_child(std::make_unique<Wimsel>());
+    heldin->set_physics_process(false);
+    heldin->set_position({420, 600});
+    auto p = std::make_unique<Figur>();
+    p->setup("pips_", {"flug_0"}, 0.17, {560, 480}, {450, 200});
+    p->set_position({500, 450});
+    level_->add_child(std::move(p));
+    for (int i = 0; i < 6; ++i) {
+        auto s = std::make_unique<Schwalbe>();
+        s->set_position({500.0 + 90 * i, 200.0 + 40 * (i % 3)});
+        s->ziel = {760, 380};
+        s->kreis = 40 + 12 * i;
+        s->tempo = 380 + 20 * i;
+        level_->add_child(std::move(s));
+    }
+    bilder(100);
+    speichern("schwalbe");
 }
 
 }  // namespace
