@@ -207,6 +207,10 @@ void Pusteblume::koerper_setzen(double t) {
 }
 
 void Pusteblume::steht() {
+    if (!koerper) {
+        engine::log_error("pusteblume", "steht needs a set-up ship");
+        return;
+    }
     fortschritt_ = 1.0;
     koerper_setzen(1.0);
 }

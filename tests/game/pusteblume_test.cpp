@@ -319,6 +319,18 @@ TEST(Pusteblume, AFlightWithoutDurationLandsAtOnceAndAFreedPipsIsLetGo) {
     EXPECT_TRUE(flug.done());
 }
 
+TEST(Pusteblume, AShipWithoutSetupNeitherStandsNorFliesNorLetsOut) {
+    Welt welt;
+    auto* schiff = welt.dazu(std::make_unique<Pusteblume>());
+    auto* figur = welt.dazu(std::make_unique<Figur>());
+    schiff->steht();
+    engine::Task<> flug = schiff->einfliegen();
+    engine::Task<> raus = schiff->aussteigen("murmi", figur);
+    EXPECT_TRUE(flug.done());
+    EXPECT_TRUE(raus.done());
+    EXPECT_EQ(schiff->koerper, nullptr);
+}
+
 class Aussteigen : public ::testing::Test {
   protected:
     Schiffsbilder bilder;
