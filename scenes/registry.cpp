@@ -6,6 +6,7 @@
 #include "scripts/abspann.h"
 #include "scripts/geschichte.h"
 #include "scripts/level01.h"
+#include "scripts/level15.h"
 #include "tests/game/testlevel.h"
 
 namespace {
@@ -35,7 +36,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level12", szene<Platzhalter>());
     r.add("scenes/level13", szene<Platzhalter>());
     r.add("scenes/level14", szene<Platzhalter>());
-    r.add("scenes/level15", szene<Platzhalter>());
+    r.add("scenes/level15", szene<Level15>());
     r.add("scenes/level16", szene<Platzhalter>());
     r.add("scenes/level17", szene<Platzhalter>());
     r.add("scenes/level18", szene<Platzhalter>());
