@@ -133,7 +133,7 @@ def unten_meer():
 # The friends: picture size and where each is placed; the level shows the cut-out at the top.
 def winken():
     for name, w, h, place in (
-        ("elo", 320, 185, lambda b: besetzung.elo_an(b, 112, 250, 0.56, ruessel="hoch", mund="grin")),
+        ("elo", 320, 185, lambda b: besetzung.elo_an(b, 150, 196, 0.45, ruessel="hoch", mund="grin")),
         ("giraffe", 260, 144, lambda b: besetzung.giraffe_an(b, 68, 366, 0.3, mund="grin")),
         ("dora", 320, 157, lambda b: besetzung.dora_an(b, 128, 300, 0.36, mund="grin")),
         ("fenni", 300, 151, lambda b: besetzung.fenni_an(b, 165, 200, 0.5, ohren=1)),

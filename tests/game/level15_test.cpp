@@ -291,8 +291,13 @@ TEST_F(Level15Bild, CloudsGiftsLandscapesAndTheLandingCloud) {
     auto sofort = [] { return true; };
     bild_bei("start", sofort, 60);
     // The bot plays on from each place; the pictures come a little later.
-    hin({1150, 380});
-    bild_bei("geschenk", sofort, 70);
+    // The first gift swallow waits at its place as she comes.
+    auto wartet = [&] {
+        if (level_->_geschenke.empty() || !level_->_geschenke[0].vogel) return false;
+        hin({850, 460});
+        return level_->_geschenke[0].vogel->position().distance_to({1060, 330}) < 40;
+    };
+    bild_bei("geschenk", wartet, 25, 600);
     hin({2470, 560});
     bild_bei("aufwind", sofort, 40);
     hin({3900, 420});
