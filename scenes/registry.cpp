@@ -7,6 +7,7 @@
 #include "scripts/geschichte.h"
 #include "scripts/level01.h"
 #include "scripts/level15.h"
+#include "scripts/level16.h"
 #include "tests/game/testlevel.h"
 
 namespace {
@@ -37,7 +38,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level13", szene<Platzhalter>());
     r.add("scenes/level14", szene<Platzhalter>());
     r.add("scenes/level15", szene<Level15>());
-    r.add("scenes/level16", szene<Platzhalter>());
+    r.add("scenes/level16", szene<Level16>());
     r.add("scenes/level17", szene<Platzhalter>());
     r.add("scenes/level18", szene<Platzhalter>());
     r.add("scenes/level19", szene<Platzhalter>());
