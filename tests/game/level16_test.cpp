@@ -221,9 +221,14 @@ TEST_F(Level16Bild, StormEyeDarknessCoastAndRock) {
     hin({4620, 300});
     bild_bei(
         "auge", [&] { return level_->_auge->modulate().a > 0.99; }, 0, 300);
-    hin({5400, 400});
+    // Held on a cloud in the dark until Pips glows ahead.
     bild_bei(
-        "dunkel", [&] { return level_->_fuehrer->is_visible(); }, 60, 2400);
+        "dunkel",
+        [&] {
+            hin({5720, 425});
+            return level_->_fuehrer->is_visible();
+        },
+        40, 2400);
     hin({7700, 380});
     bild_bei("kueste", sofort, 40);
     bild_bei(
