@@ -1,12 +1,12 @@
 """The flight home (level 15): its sky, the landscapes far below, the friends waving up from
-the lower screen edge, the full airship and the four farewell gifts.
+the lower screen edge, the clouds to stand on and the full airship.
 
 The landscapes are 1280 x 720 view pictures, empty above the horizon; they repeat sideways,
 so every ridge is a periodic wave over the picture's width and nothing crosses its edges. They
 are far away: pale, hazy, without ink. The friends come from their own generators, drawn large
 with the picture's bottom edge cutting through them; the game shows only a cut-out of each
-(its rows in the level's table) and lets the lower part fade into the haze. The gifts are also
-the travel diary's treasure pictures.
+(its rows in the level's table) and lets the lower part fade into the haze. The farewell gifts
+are the travel treasures of schaetze.py.
 
 Run: python3 art/tools/heimflug.py
 """
@@ -152,54 +152,6 @@ def pusteblume_voll():
     bild.save("heimflug/pusteblume_voll.svg")
 
 
-def schatz_seerose():
-    svg = Svg(200, 200)
-    blatt = smooth(ellipse_points(100, 128, 86, 48, 16))
-    svg.add(shape(blatt, "#6ea844", width=7))
-    svg.add(shape("M100 128L176 106L180 134Z", "#b3dc7a", width=5))
-    for a in range(-160, 20, 30):
-        r = math.radians(a)
-        tip = (100 + math.cos(r) * 64, 112 + math.sin(r) * 58)
-        svg.add(shape(f"M100 118Q{n(100 + math.cos(r - 0.5) * 40)} {n(112 + math.sin(r - 0.5) * 36)} {n(tip[0])} {n(tip[1])}"
-                      f"Q{n(100 + math.cos(r + 0.5) * 40)} {n(112 + math.sin(r + 0.5) * 36)} 100 118Z", "#f59ab9", width=6))
-    svg.add(f'<circle cx="100" cy="106" r="16" fill="#ffd23f" stroke="{TINTE}" stroke-width="6"/>')
-    svg.add(f'<ellipse cx="82" cy="80" rx="10" ry="6" fill="#ffffff" opacity="0.5"/>')
-    svg.save("heimflug/schatz_seerose.svg")
-
-
-def schatz_schilf():
-    svg = Svg(200, 200)
-    svg.add(line("M56 188Q90 110 150 20", TINTE, 16))
-    svg.add(line("M56 188Q90 110 150 20", "#9ab85a", 8))
-    svg.add(shape("M74 150Q40 110 30 70Q60 100 84 132Z", "#8fc761", width=6))
-    svg.add(shape(smooth([(112, 88), (120, 56), (134, 36), (146, 44), (138, 70), (124, 96)]), "#8a5a36", width=7))
-    svg.add(line("M122 80Q128 60 138 46", "#b57a47", 5, 0.8))
-    svg.save("heimflug/schatz_schilf.svg")
-
-
-def schatz_dattel():
-    svg = Svg(200, 200)
-    svg.add(line("M104 30Q100 60 80 80M104 30Q112 64 130 84", "#8a5a36", 6))
-    for cx, cy, rot in ((76, 124, -18), (128, 128, 16)):
-        svg.add(f'<g transform="rotate({rot} {cx} {cy})">'
-                + shape(smooth(ellipse_points(cx, cy, 30, 50, 14)), "#a0522d", width=7)
-                + f'<ellipse cx="{cx - 10}" cy="{cy - 22}" rx="8" ry="14" fill="#e08a52" opacity="0.6"/>'
-                + line(f"M{cx + 8} {cy - 30}q6 30 0 60", "#7a3a1e", 4, 0.6) + "</g>")
-    svg.save("heimflug/schatz_dattel.svg")
-
-
-def schatz_sandrose():
-    """Thin sandy blades standing edge on around a middle, like an opened rose."""
-    svg = Svg(200, 200)
-    for k, (rot, r, dy) in enumerate(((-75, 46, 20), (75, 46, 20), (-40, 52, 30), (40, 52, 30), (-10, 40, 6),
-                                      (20, 40, 8), (-60, 34, -10), (60, 34, -10), (0, 44, 38))):
-        color = ("#e2b98a", "#d9a46a", "#ecc99a")[k % 3]
-        cx, cy = 100 + math.sin(math.radians(rot)) * 34, 120 + dy - math.cos(math.radians(rot)) * 26
-        svg.add(f'<g transform="rotate({rot} {n(cx)} {n(cy)})">' + shape(smooth(ellipse_points(cx, cy, 14, r, 12)), color, width=6)
-                + line(f"M{n(cx)} {n(cy - r * 0.6)}v{n(r * 1.2)}", "#b57a47", 3, 0.6) + "</g>")
-    svg.save("heimflug/schatz_sandrose.svg")
-
-
 # The clouds to stand on: picture size and walk row (the flat top she stands on).
 WOLKEN = {"wolke_gross": (600, 250, 62), "wolke_mittel": (460, 220, 58), "wolke_regenbogen": (460, 300, 138),
           "wolke_schwer": (460, 230, 58), "wolke_klein": (340, 190, 54), "wolke_aufwind": (300, 170, 50)}
@@ -281,8 +233,6 @@ def main():
     unten_meer()
     winken()
     pusteblume_voll()
-    for f in (schatz_seerose, schatz_schilf, schatz_dattel, schatz_sandrose):
-        f()
 
 
 if __name__ == "__main__":
