@@ -9,6 +9,7 @@ import dohle
 import gefaehrten
 import geschichten
 import gelaende
+import heimflug
 import karla_posen
 import liora
 import luftschiff
@@ -17,6 +18,7 @@ import pips
 import portraets
 import savanne_posen
 import schaetze
+import sturm
 import tagebuch
 import titelbild
 import treibgut
@@ -29,7 +31,7 @@ import windwichtel
 def main():
     for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
                    tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen, portraets,
-                   schaetze, gefaehrten, luftschiff, dohle, windwichtel):
+                   schaetze, gefaehrten, luftschiff, dohle, windwichtel, heimflug, sturm):
         module.main()
 
 

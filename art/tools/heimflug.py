@@ -16,6 +16,7 @@ import math
 import os
 
 import besetzung
+import nashorn
 from buehne import Bild, glow
 from landschaft import akazie, palme
 from svg import TINTE, Rng, Svg, ellipse_points, line, n, shape, smooth
@@ -134,6 +135,7 @@ def unten_meer():
 def winken():
     for name, w, h, place in (
         ("elo", 320, 185, lambda b: besetzung.elo_an(b, 150, 196, 0.45, ruessel="hoch", mund="grin")),
+        ("nashorn", 280, 124, lambda b: b.figur(nashorn.build(), (nashorn.W / 2, nashorn.FUSS), (100, 196), 0.3)),
         ("giraffe", 260, 144, lambda b: besetzung.giraffe_an(b, 68, 366, 0.3, mund="grin")),
         ("dora", 320, 157, lambda b: besetzung.dora_an(b, 128, 300, 0.36, mund="grin")),
         ("fenni", 300, 151, lambda b: besetzung.fenni_an(b, 165, 200, 0.5, ohren=1)),
