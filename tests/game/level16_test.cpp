@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/particles.h"
 #include "engine/render/scene_canvas.h"
@@ -218,17 +219,30 @@ TEST_F(Level16Bild, StormEyeDarknessCoastAndRock) {
             return level_->_boeen[0]->modulate().a > 0.6;
         },
         0, 600);
-    hin({4620, 300});
+    // The story steps are played in the headless tests; here their pictures are set up
+    // directly, so the bot flies on without waiting for their chatter.
+    level_->_flags.insert({"auge", "dunkel"});
+    level_->_auge->set_modulate({1, 1, 1, 1});
     bild_bei(
-        "auge", [&] { return level_->_auge->modulate().a > 0.99; }, 0, 300);
-    // Held on a cloud in the dark until Pips glows ahead.
-    bild_bei(
-        "dunkel",
+        "auge",
         [&] {
-            hin({5720, 425});
-            return level_->_fuehrer->is_visible();
+            hin({4620, 148});
+            level_->_camera->reset_smoothing();
+            return true;
         },
-        40, 2400);
+        10);
+    level_->_dunkel->set_color({0.42f, 0.45f, 0.62f, 1.0f});
+    level_->_himmel->set_modulate({0.42f, 0.45f, 0.62f, 1.0f});
+    level_->_pips_folgt = false;
+    level_->_pips->hide();
+    level_->_fuehrer->set_position(level_->_pips->position());
+    level_->_fuehrer->show();
+    level_->_fuehrer_licht->set_enabled(true);
+    level_->_licht->set_enabled(true);
+    level_->_blitz_zeit = 100;  // no flash over this picture
+    hin({5720, 425});
+    level_->_camera->reset_smoothing();
+    bild_bei("dunkel", sofort, 40);
     hin({7700, 380});
     bild_bei("kueste", sofort, 40);
     bild_bei(
