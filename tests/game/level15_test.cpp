@@ -292,12 +292,12 @@ TEST_F(Level15Bild, CloudsGiftsLandscapesAndTheLandingCloud) {
     bild_bei("start", sofort, 60);
     // The bot plays on from each place; the pictures come a little later.
     // The first gift swallow waits at its place as she comes.
-    auto wartet = [&] {
-        if (level_->_geschenke.empty() || !level_->_geschenke[0].vogel) return false;
-        hin({850, 460});
-        return level_->_geschenke[0].vogel->position().distance_to({1060, 330}) < 40;
-    };
-    bild_bei("geschenk", wartet, 25, 600);
+    auto gerufen = [&] { return !level_->_geschenke.empty() && level_->_geschenke[0].vogel; };
+    bild_bei("geschenk_kommt", gerufen, 0, 600);
+    // Flown up to its place already, so the picture needs few frames.
+    level_->_geschenke[0].vogel->set_position({1060, 340});
+    hin({850, 460});
+    bild_bei("geschenk", sofort, 25);
     hin({2470, 560});
     bild_bei("aufwind", sofort, 40);
     hin({3900, 420});

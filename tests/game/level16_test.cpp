@@ -211,7 +211,8 @@ class Level16Bild : public level_test::LevelBild<Level16> {
 TEST_F(Level16Bild, StormEyeDarknessCoastAndRock) {
     auto sofort = [] { return true; };
     bild_bei("start", sofort, 60);
-    // A gust blowing with its lines across the view.
+    // A gust blowing with its lines across the view, its sine at the top.
+    level_->_time = std::numbers::pi / 2 / 1.3;
     bild_bei(
         "boee",
         [&] {
