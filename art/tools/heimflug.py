@@ -19,7 +19,7 @@ import besetzung
 import nashorn
 from buehne import Bild, glow
 from landschaft import akazie, palme
-from svg import TINTE, Rng, Svg, ellipse_points, line, n, shape, smooth
+from svg import Rng, Svg, ellipse_points, line, n, shape, smooth
 
 W, H = 1280, 720
 
@@ -157,7 +157,6 @@ def pusteblume_voll():
 # The clouds to stand on: picture size and walk row (the flat top she stands on).
 WOLKEN = {"wolke_gross": (600, 250, 62), "wolke_mittel": (460, 220, 58), "wolke_regenbogen": (460, 300, 138),
           "wolke_schwer": (460, 230, 58), "wolke_klein": (340, 190, 54), "wolke_aufwind": (300, 170, 50)}
-WOLKEN_TINTE = 'stroke="#5a3220" stroke-opacity="0.4" stroke-width="5" stroke-linejoin="round"'
 
 
 def puffs(w, h, oben, seed):
@@ -215,10 +214,11 @@ def wolke(name):
     svg.save(f"heimflug/{name}.svg")
 
 
-def meta():
-    """The rows the level reads: each cloud picture's width and walk row."""
-    eintraege = {name: {"breite": w, "oben": oben} for name, (w, h, oben) in WOLKEN.items()}
-    pfad = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "heimflug", "meta.json")
+def meta_schreiben(ordner, bilder):
+    """Writes assets/<ordner>/meta.json: per picture (width, height, walk row) its width and
+    walk row, the rows the levels read."""
+    eintraege = {name: {"breite": w, "oben": oben} for name, (w, h, oben) in bilder.items()}
+    pfad = os.path.join(os.path.dirname(__file__), "..", "..", "assets", ordner, "meta.json")
     os.makedirs(os.path.dirname(pfad), exist_ok=True)
     with open(pfad, "w", encoding="utf-8") as f:
         json.dump(eintraege, f, indent=2)
@@ -228,7 +228,7 @@ def meta():
 def main():
     for name in WOLKEN:
         wolke(name)
-    meta()
+    meta_schreiben("heimflug", WOLKEN)
     himmel()
     unten_savanne()
     unten_oase()

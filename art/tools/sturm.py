@@ -8,9 +8,7 @@ share their puffs with the flight home's (heimflug.py), in storm colours.
 Run: python3 art/tools/sturm.py
 """
 
-import json
 import math
-import os
 
 import besetzung
 import heimflug
@@ -18,7 +16,6 @@ import pips
 import wimsel
 from buehne import glow
 from heimflug import Blatt, welle
-from landschaft import fels
 from svg import TINTE, Rng, Svg, ellipse_points, line, n, shape, smooth
 
 W, H = 1280, 720
@@ -209,16 +206,6 @@ def posen():
                              arm_far=((-52, -122), (-70, -178)), arm_near=((34, -52), (52, -34)))).save("wimsel/sturm_winkt.svg")
 
 
-def meta():
-    eintraege = {name: {"breite": w, "oben": oben} for name, (w, h, oben) in WOLKEN.items()}
-    eintraege["fels"] = {"breite": FELS[0], "oben": FELS[2]}
-    pfad = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "sturm", "meta.json")
-    os.makedirs(os.path.dirname(pfad), exist_ok=True)
-    with open(pfad, "w", encoding="utf-8") as f:
-        json.dump(eintraege, f, indent=2)
-        f.write("\n")
-
-
 def main():
     himmel()
     wolkenband()
@@ -233,7 +220,7 @@ def main():
     leuchtpips()
     schiff()
     posen()
-    meta()
+    heimflug.meta_schreiben("sturm", dict(WOLKEN, fels=FELS))
 
 
 if __name__ == "__main__":

@@ -7,12 +7,11 @@
 #include <map>
 #include <string>
 
-#include "engine/render/text_item.h"
 #include "scripts/dohle.h"
 #include "scripts/level15.h"
 #include "scripts/schwalbe.h"
+#include "tests/game/himmel_fixture.h"
 #include "tests/game/level_bild.h"
-#include "tests/game/level_fixture.h"
 
 using engine::Vec2;
 
@@ -82,42 +81,9 @@ TEST(Level15Regeln, TheDiaryFindsThePagesAndTheGiftsHaveNames) {
     EXPECT_EQ(Level15::_name_von("schilf"), "Der Schilfhalm der Giraffe");
 }
 
-class Level15Spiel : public level_test::LevelTest {
+class Level15Spiel : public level_test::HimmelTest<Level15> {
   protected:
-    Level15* baue_level() {
-        auto* l = static_cast<Level15*>(
-            tree().set_scene_now(std::make_unique<Level15>(), "scenes/level15"));
-        bild(40);
-        for (int i = 0; i < 5; ++i) weiter();  // the introduction
-        bild(20);
-        EXPECT_FALSE(l->_busy);
-        return l;
-    }
-    Wimsel& frei(Level15& l, Vec2 wo) {
-        l._wimsel->frozen = false;
-        l._wimsel->set_position(wo);
-        l._wimsel->velocity = {};
-        return *l._wimsel;
-    }
-    // The end card's text, empty while it is not shown.
-    static std::string endkarte(const Level& l) {
-        const engine::Node* karte = l.find_child("Endkarte");
-        std::function<std::string(const engine::Node&)> suche = [&](const engine::Node& n) {
-            if (auto* t = dynamic_cast<const engine::TextItem*>(&n)) return t->text();
-            for (const auto& kind : n.children())
-                if (std::string text = suche(*kind); !text.empty()) return text;
-            return std::string();
-        };
-        return karte ? suche(*karte) : std::string();
-    }
-    template <class F>
-    bool bis(F bedingung, int bilder = 600) {
-        for (int i = 0; i < bilder; ++i) {
-            bild();
-            if (bedingung()) return true;
-        }
-        return false;
-    }
+    Level15Spiel() : HimmelTest("scenes/level15", 5) {}
 };
 
 TEST_F(Level15Spiel, BuiltWithoutGroundUnderTheParachute) {

@@ -14,11 +14,10 @@
 #include "engine/render/particles.h"
 #include "engine/render/scene_canvas.h"
 #include "engine/render/sprite.h"
-#include "engine/render/text_item.h"
 #include "scripts/figur.h"
 #include "scripts/level16.h"
+#include "tests/game/himmel_fixture.h"
 #include "tests/game/level_bild.h"
-#include "tests/game/level_fixture.h"
 
 using engine::Vec2;
 
@@ -77,41 +76,9 @@ TEST(Level16Regeln, TheGuideFliesAboveTheNextCloudAheadThenTheRock) {
     for (auto [x, a] : kueste) EXPECT_NEAR(Level16::_kueste_alpha(x), a, 1e-9) << x;
 }
 
-class Level16Spiel : public level_test::LevelTest {
+class Level16Spiel : public level_test::HimmelTest<Level16> {
   protected:
-    Level16* baue_level() {
-        auto* l = static_cast<Level16*>(
-            tree().set_scene_now(std::make_unique<Level16>(), "scenes/level16"));
-        bild(40);
-        for (int i = 0; i < 3; ++i) weiter();  // the opening
-        bild(20);
-        EXPECT_FALSE(l->_busy);
-        return l;
-    }
-    Wimsel& frei(Level16& l, Vec2 wo) {
-        l._wimsel->frozen = false;
-        l._wimsel->set_position(wo);
-        l._wimsel->velocity = {};
-        return *l._wimsel;
-    }
-    template <class F>
-    bool bis(F bedingung, int bilder = 600) {
-        for (int i = 0; i < bilder; ++i) {
-            bild();
-            if (bedingung()) return true;
-        }
-        return false;
-    }
-    static std::string endkarte(const Level& l) {
-        const engine::Node* karte = l.find_child("Endkarte");
-        std::function<std::string(const engine::Node&)> suche = [&](const engine::Node& n) {
-            if (auto* t = dynamic_cast<const engine::TextItem*>(&n)) return t->text();
-            for (const auto& kind : n.children())
-                if (std::string text = suche(*kind); !text.empty()) return text;
-            return std::string();
-        };
-        return karte ? suche(*karte) : std::string();
-    }
+    Level16Spiel() : HimmelTest("scenes/level16", 3) {}
     // Confirms lines until the end card is ready.
     void bis_zur_endkarte(Level16& l) {
         for (int i = 0; i < 40 && !l._endkarte_bereit; ++i) {
