@@ -285,7 +285,7 @@ engine::Task<> Level15::_finish() {
         {"Wimsel", "Jetzt habe ich " + zahl(_schatz_zahl) +
                        " Reiseschätze! Von jedem Ort einen und von jedem Freund."},
         {"Silli", "Seht mal nach vorne! Der Himmel über dem Meer wird ganz dunkel."},
-        {"Pips", "Dann bleiben wir alle ganz dicht zusammen!"},
+        {"Pips", "Bleibt alle ganz dicht beieinander!"},
     });
     co_await gespraech;
     finished = true;
