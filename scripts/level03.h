@@ -27,29 +27,29 @@ class Level03 : public Level {
   public:
     static constexpr double INF = std::numeric_limits<double>::infinity();
 
-    /// An updraft: centre x, width, bottom, top and its rise cap.
+    /// An updraft: centre x, width, bottom, top and its rise cap (420 unless said).
     struct Wind {
-        double x = 0.0;
-        double breite = 0.0;
-        double unten = 0.0;
-        double oben = 0.0;
-        double steig = 420.0;
+        double x;
+        double breite;
+        double unten;
+        double oben;
+        double steig;
     };
     /// A rock ledge: its art ("sims", "fels" or "edelweiss"), centre x, top and width.
     struct Sims {
         std::string_view art;
-        double x = 0.0;
-        double top = 0.0;
-        double breite = 0.0;
+        double x;
+        double top;
+        double breite;
     };
     /// A story row: it fires once when x > ab_x, unter_y < y < ueber_y (and she stands on a
     /// floor where asked).
     struct StoryZeile {
         std::string_view key;
-        double ab_x = 0.0;
-        double unter_y = -INF;
-        double ueber_y = INF;
-        bool am_boden = false;
+        double ab_x;
+        double unter_y;
+        double ueber_y;
+        bool am_boden;
     };
     /// A rock's picture measures from the meta file: its picture width and walk row.
     struct FelsMass {
@@ -71,7 +71,7 @@ class Level03 : public Level {
     static constexpr double SCHLUCHT_LINKS = 2250;
     static constexpr double SCHLUCHT_RECHTS = 2800;
     static constexpr double WATER_TOP = 660;
-    static constexpr Wind WIND_1{2450, 340, 660, 120};
+    static constexpr Wind WIND_1{2450, 340, 660, 120, 420};
     static constexpr Wind WIND_2{3960, 460, 600, -250, 620};
     static constexpr double GIPFEL_Y = -200;
     static constexpr double GOAL = 4350;
@@ -111,9 +111,9 @@ class Level03 : public Level {
     }};
     /// The story rows in the order they are tried.
     static constexpr std::array<StoryZeile, 4> STORY = {{
-        {"stufen", 650},
-        {"wind_1", 2120},
-        {"wind_2", 3620, 500},
+        {"stufen", 650, -INF, INF, false},
+        {"wind_1", 2120, -INF, INF, false},
+        {"wind_2", 3620, 500, INF, false},
         {"ziel", GOAL, -INF, GIPFEL_Y + 20, true},
     }};
 
