@@ -44,8 +44,7 @@ const std::vector<Zeile> GIPFEL = {
 }  // namespace
 
 const std::array<SeitenZeile, 5> Level03::PAGES = {{
-    {1930, 30,
-     "Im Sommer leben die Kühe oben auf der Alm. Dort fressen sie frische Bergkräuter."},
+    {1930, 30, "Im Sommer leben die Kühe oben auf der Alm. Dort fressen sie frische Bergkräuter."},
     {2720, 185, "Warme Luft steigt nach oben. Sie trägt die Vögel hoch in den Himmel."},
     {3330, 310, "Der Enzian blüht hoch oben in den Bergen. Seine Blüten sind leuchtend blau."},
     {4060, -270, "Je höher man auf einen Berg steigt, desto kälter wird die Luft."},
@@ -164,8 +163,7 @@ engine::Task<> Level03::_finish() {
     co_await _show_end_card(
         "Geschafft!\n\nDie Bergwiese\nTagebuchseiten: " + std::to_string(pages_found) + " von " +
             std::to_string(_pages.size()) + "\nBlumensamen: " +
-            std::to_string(samen_hier + _samen_schon()) + " von " +
-            std::to_string(SAMEN.size()) +
+            std::to_string(samen_hier + _samen_schon()) + " von " + std::to_string(SAMEN.size()) +
             "\n\nWeiter: " + Einstellungen::get().tasten_text("weiter"),
         true);
 }
@@ -178,5 +176,5 @@ int Level03::_samen_schon() const {
 }
 
 std::vector<Sprung> Level03::autotest_spruenge() {
-    return {480, 680, 1000, 1170, 1600, 1760, 2150, 2790, 2960, 3380};
+    return {{480, 0.3}, 680, {1000, 0.25}, 1170, {1600, 0.3}, 1760, 2150, 2790, 2960, 3380};
 }

@@ -78,19 +78,19 @@ class Level03 : public Level {
 
     static const std::array<SeitenZeile, 5> PAGES;
     static constexpr std::array<Vec2, 10> SAMEN = {{{520, 540},
-                                                   {1000, 350},
-                                                   {1130, 110},
-                                                   {1760, 150},
-                                                   {2100, 270},
-                                                   {2450, 330},
-                                                   {2560, 250},
-                                                   {3260, 320},
-                                                   {3960, 120},
-                                                   {4180, -250}}};
+                                                    {1000, 350},
+                                                    {1130, 110},
+                                                    {1760, 150},
+                                                    {2100, 270},
+                                                    {2450, 330},
+                                                    {2560, 250},
+                                                    {3260, 320},
+                                                    {3960, 120},
+                                                    {4180, -250}}};
     static constexpr std::array<double, 3> LANTERNS = {580, 2100, 2850};
     static constexpr std::array<double, 5> DECOR = {460, 1560, 2040, 3560, 4420};
     static constexpr std::array<std::string_view, 8> BLUMEN = {
-        "assets/alm/enzian.png",      "glocke",    "assets/alm/alpenrose.png",   "margerite",
+        "assets/alm/enzian.png",       "glocke",    "assets/alm/alpenrose.png",  "margerite",
         "assets/alm/silberdistel.png", "edelweiss", "assets/alm/trollblume.png", "klee"};
     /// The ledges of the rock band and over the gorge, built before the rock column.
     static constexpr std::array<Sims, 7> FELSBAND = {{

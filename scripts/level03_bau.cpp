@@ -30,7 +30,7 @@ constexpr double KULISSE_FUSS = Level::GROUND_Y + 4;
 // The barn's walkable lines in picture points: the loft floor, a beam and the roof.
 constexpr Vec2 BODEN[] = {{40, 872}, {1250, 872}};
 constexpr Vec2 BALKEN[] = {{690, 783}, {1005, 783}};
-constexpr Vec2 DACH[] = {{210, 640},  {340, 535},  {460, 428}, {580, 351}, {640, 290},
+constexpr Vec2 DACH[] = {{210, 640},  {340, 535},  {460, 428},  {580, 351}, {640, 290},
                          {1000, 284}, {1060, 342}, {1240, 467}, {1480, 666}};
 // The ladder's top: it runs from the ground up to the loft floor.
 constexpr Vec2 LEITER_OBEN{1220, 872};
@@ -71,8 +71,8 @@ std::string_view Level03::_stein_bild(std::string_view art, double width) {
 }
 
 std::optional<Level03::FelsMass> Level03::_fels_mass(const engine::Json& meta,
-                                                    std::string_view name, bool mit_breite,
-                                                    double bild_hoehe) {
+                                                     std::string_view name, bool mit_breite,
+                                                     double bild_hoehe) {
     const engine::Json eintrag = meta[name];
     std::optional<double> oben = eintrag["oben"].number();
     if (!oben || *oben < 0 || *oben > bild_hoehe) return std::nullopt;
@@ -94,8 +94,7 @@ Vec2 Level03::_kuh_punkt(Vec2 px) {
 }
 
 engine::Json Level03::_alm_meta() const {
-    engine::Json meta =
-        engine::Json::load(engine::Paths::resource(std::string(ALM) + "meta.json"));
+    engine::Json meta = engine::Json::load(engine::Paths::resource(std::string(ALM) + "meta.json"));
     return meta.is_object() ? meta : engine::Json();
 }
 
@@ -137,8 +136,7 @@ void Level03::_stein(std::string_view art, double center_x, double top_y, double
     add_child(_one_way(center_x, top_y, 0.82 * width));
 }
 
-void Level03::_boden_fels(std::string_view name, std::string_view ersatz, double x,
-                          double breite) {
+void Level03::_boden_fels(std::string_view name, std::string_view ersatz, double x, double breite) {
     const std::optional<FelsMass> mass = mass_mit_bild(_alm_meta(), name, true);
     double boden_top = 0.0;
     if (mass) {
@@ -248,8 +246,8 @@ void Level03::_himmel(std::string_view pfad) {
     auto himmel = std::make_unique<engine::Parallax>(Vec2{0, 0});
     himmel->set_name("Himmel");
     himmel->set_z_index(Z_HINTER_HINTERGRUND);
-    const double s = std::max(1280.0 / std::max(1, bild->width()),
-                              720.0 / std::max(1, bild->height()));
+    const double s =
+        std::max(1280.0 / std::max(1, bild->width()), 720.0 / std::max(1, bild->height()));
     auto sprite = std::make_unique<engine::Sprite>(bild);
     sprite->set_position({640, 360});
     sprite->set_scale({s, s});

@@ -11,6 +11,7 @@ import dohle
 import gefaehrten
 import geschichten
 import gelaende
+import heustadel
 import karla_posen
 import liora
 import luftschiff
@@ -31,7 +32,8 @@ import windwichtel
 def main():
     for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
                    tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen, portraets,
-                   schaetze, gefaehrten, luftschiff, dohle, windwichtel, alpen, alm):
+                   schaetze, gefaehrten, luftschiff, dohle, windwichtel, alpen, alm,
+                   heustadel):
         module.main()
 
 
