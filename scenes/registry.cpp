@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "scenes/platzhalter.h"
+#include "scripts/level03.h"
 #include "scripts/abspann.h"
 #include "scripts/geschichte.h"
 #include "scripts/level01.h"
@@ -25,7 +26,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/geschichte", szene<Geschichte>());
     r.add("scenes/level01", szene<Level01>());
     r.add("scenes/level02", szene<Platzhalter>());
-    r.add("scenes/level03", szene<Platzhalter>());
+    r.add("scenes/level03", szene<Level03>());
     r.add("scenes/murmis_tunnel", szene<Platzhalter>());
     r.add("scenes/level05", szene<Platzhalter>());
     r.add("scenes/level06", szene<Platzhalter>());

@@ -3,6 +3,8 @@
 Run with python3 art/tools/generate.py after changing a generator; commit the results.
 """
 
+import alm
+import alpen
 import baumhaus
 import dora_posen
 import dohle
@@ -10,6 +12,7 @@ import gefaehrten
 import geschichten
 import gelaende
 import heimflug
+import heustadel
 import karla_posen
 import liora
 import luftschiff
@@ -31,7 +34,8 @@ import windwichtel
 def main():
     for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
                    tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen, portraets,
-                   schaetze, gefaehrten, luftschiff, dohle, windwichtel, heimflug, sturm):
+                   schaetze, gefaehrten, luftschiff, dohle, windwichtel, alpen, alm,
+                   heustadel, heimflug, sturm):
         module.main()
 
 
