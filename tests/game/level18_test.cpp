@@ -160,13 +160,14 @@ class Level18Bild : public level_test::LevelBild<Level18> {
     Level18Bild() : LevelBild("scenes/level18", "level18") {}
 };
 
-TEST_F(Level18Bild, LandingAChildAndTheFamily) {
+TEST_F(Level18Bild, LandingTheHayAChildAndTheFamily) {
     bild_bei(
         "start", [&] { return !level_->_busy; }, 10);
+    bild_bei("heu", [&] { return x() > 1420; });
     bild_bei(
-        "nase", [&] { return level_->_gefunden > 0; }, 20);
+        "nase", [&] { return level_->_gefunden > 0; }, 15);
     bild_bei(
-        "gipfel", [&] { return level_->finished; }, 0, 2400);
+        "familie", [&] { return level_->_familie->modulate().a > 0.99f; }, 0, 2400);
     bild_bei(
         "ende", [&] { return level_->_endkarte_bereit; }, 10);
     for (const Level::Seite& s : level_->_pages) EXPECT_TRUE(s.found) << s.pos.x;
