@@ -32,7 +32,7 @@ const std::vector<Zeile> INTRO = {
     {"Murmi",
      "Das ist Mama! Sie sind umgezogen. Und meine kleinen Geschwister haben sich "
      "bestimmt wieder versteckt."},
-    {"Wimsel", "Ich helfe dir suchen, Murmi!"},
+    {"Wimsel", "Ich helfe dir beim Suchen, Murmi!"},
 };
 const std::vector<Zeile> NOCH_EIN_AUFWIND = {
     {"Pips", "Da ist noch ein Aufwind! Der trägt uns hinauf bis zum neuen Bau."},
