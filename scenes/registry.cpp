@@ -4,6 +4,7 @@
 
 #include "scenes/platzhalter.h"
 #include "scripts/level03.h"
+#include "scripts/level18.h"
 #include "scripts/abspann.h"
 #include "scripts/geschichte.h"
 #include "scripts/level01.h"
@@ -41,7 +42,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level15", szene<Level15>());
     r.add("scenes/level16", szene<Level16>());
     r.add("scenes/level17", szene<Platzhalter>());
-    r.add("scenes/level18", szene<Platzhalter>());
+    r.add("scenes/level18", szene<Level18>());
     r.add("scenes/level19", szene<Platzhalter>());
     r.add("scenes/abspann", szene<Abspann>());
     // No station: the test bot's own level, which CI runs with "--autotest".
