@@ -8,6 +8,8 @@
 #include "scripts/abspann.h"
 #include "scripts/geschichte.h"
 #include "scripts/level01.h"
+#include "scripts/level08.h"
+#include "scripts/level17.h"
 #include "tests/game/testlevel.h"
 
 namespace {
@@ -30,7 +32,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level05", szene<Platzhalter>());
     r.add("scenes/level06", szene<Platzhalter>());
     r.add("scenes/level07", szene<Platzhalter>());
-    r.add("scenes/level08", szene<Platzhalter>());
+    r.add("scenes/level08", szene<Level08>());
     r.add("scenes/level09", szene<Platzhalter>());
     r.add("scenes/level10", szene<Platzhalter>());
     r.add("scenes/level11", szene<Platzhalter>());
@@ -39,7 +41,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level14", szene<Platzhalter>());
     r.add("scenes/level15", szene<Platzhalter>());
     r.add("scenes/level16", szene<Platzhalter>());
-    r.add("scenes/level17", szene<Platzhalter>());
+    r.add("scenes/level17", szene<Level17>());
     r.add("scenes/level18", szene<Level18>());
     r.add("scenes/level19", szene<Platzhalter>());
     r.add("scenes/abspann", szene<Abspann>());
