@@ -207,6 +207,8 @@ engine::Task<> Level08::_wimsel_neben_schiff() {
             co_await engine::next_frame();
         _wimsel->auto_x = Wimsel::AUS;
     }
+    // Still walking, she would turn back the way she walks.
+    _wimsel->velocity.x = 0;
     _wimsel->face(1);
 }
 
