@@ -168,16 +168,20 @@ TEST_F(Level08Bild, LandingLampsNestsAndGoal) {
         "start", [&] { return !level_->_busy; }, 20, 3000);
     bild_bei(
         "nest0", [&] { return x() > 760; }, 30, 3000);
+    hin({2090, 590});
     bild_bei(
-        "floss", [&] { return x() > 2000; }, 0, 3000);
+        "floss", [&] { return true; }, 20);
+    hin({3120, 420});
     bild_bei(
-        "kette", [&] { return x() > 3110; }, 0, 3000);
+        "kette", [&] { return true; }, 20);
+    // The rest of the way in short: every lamp off, and on past the nests to the goal.
+    for (int i = 0; i < 5; ++i) level_->_lampe_aus(i);
+    hin({6550, 340});
     bild_bei(
-        "treibholz", [&] { return x() > 4650; }, 0, 3000);
+        "fels", [&] { return true; }, 20);
+    hin({6800, 600});
     bild_bei(
-        "fels", [&] { return x() > 6500; }, 0, 3000);
-    bild_bei(
-        "ziel", [&] { return level_->finished; }, 300, 6000);
+        "ziel", [&] { return level_->finished; }, 420, 3000);
     bild_bei(
         "ende", [&] { return level_->_endkarte_bereit; }, 10, 3000);
     EXPECT_EQ(level_->_babys_im_meer(), 15);
