@@ -3,13 +3,17 @@
 #include <memory>
 
 #include "scenes/platzhalter.h"
-#include "scripts/level03.h"
-#include "scripts/level18.h"
 #include "scripts/abspann.h"
 #include "scripts/geschichte.h"
 #include "scripts/level01.h"
+#include "scripts/level03.h"
+#include "scripts/level05.h"
+#include "scripts/level08.h"
 #include "scripts/level15.h"
 #include "scripts/level16.h"
+#include "scripts/level17.h"
+#include "scripts/level18.h"
+#include "scripts/murmis_tunnel.h"
 #include "tests/game/testlevel.h"
 
 namespace {
@@ -28,11 +32,11 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level01", szene<Level01>());
     r.add("scenes/level02", szene<Platzhalter>());
     r.add("scenes/level03", szene<Level03>());
-    r.add("scenes/murmis_tunnel", szene<Platzhalter>());
-    r.add("scenes/level05", szene<Platzhalter>());
+    r.add("scenes/murmis_tunnel", szene<MurmisTunnel>());
+    r.add("scenes/level05", szene<Level05>());
     r.add("scenes/level06", szene<Platzhalter>());
     r.add("scenes/level07", szene<Platzhalter>());
-    r.add("scenes/level08", szene<Platzhalter>());
+    r.add("scenes/level08", szene<Level08>());
     r.add("scenes/level09", szene<Platzhalter>());
     r.add("scenes/level10", szene<Platzhalter>());
     r.add("scenes/level11", szene<Platzhalter>());
@@ -41,7 +45,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level14", szene<Platzhalter>());
     r.add("scenes/level15", szene<Level15>());
     r.add("scenes/level16", szene<Level16>());
-    r.add("scenes/level17", szene<Platzhalter>());
+    r.add("scenes/level17", szene<Level17>());
     r.add("scenes/level18", szene<Level18>());
     r.add("scenes/level19", szene<Platzhalter>());
     r.add("scenes/abspann", szene<Abspann>());

@@ -23,6 +23,7 @@ import portraets
 import savanne_posen
 import schaetze
 import sturm
+import strand
 import tagebuch
 import titelbild
 import treibgut
@@ -36,7 +37,7 @@ def main():
     for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
                    tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen, portraets,
                    schaetze, gefaehrten, luftschiff, dohle, windwichtel, alpen, alm,
-                   heustadel, almsommer, heimflug, sturm):
+                   heustadel, almsommer, strand, heimflug, sturm):
         module.main()
 
 
