@@ -235,13 +235,18 @@ def brett():
 
 
 def steinchen():
-    """A flat stepping stone in the stream; its top is 8 px below the picture's top at 150 px wide."""
-    w, h = 500, 240
+    """A stepping stone standing in the stream: drawn 150 px wide, its top 8 px below the picture's
+    top is the walking surface, and its foot reaches about 20 px into the water 100 px below."""
+    w, h = 500, 420
     svg = Svg(w, h)
     ink = 8
-    pts = [(14, 120), (30, 52), (90, 30), (250, 24), (410, 30), (476, 54), (488, 124), (440, 200), (250, 226), (60, 200)]
+    pts = [(24, 120), (36, 50), (96, 28), (250, 22), (404, 28), (466, 52), (476, 124), (456, 300), (440, 414),
+           (60, 414), (42, 300)]
     rock_body(svg, pts, ink, (150, 56))
-    svg.add(line("M40 150Q250 190 460 150", "#7f9db5", 8, 0.55))
+    svg.add(line("M70 170Q250 200 430 170M90 260q40 -20 90 0", ROCK_DARK, 7, 0.55))
+    # the wet foot where the water laps round it
+    svg.add(f'<path d="M48 350Q250 380 452 350L446 414H54Z" fill="#5aa8d8" opacity="0.45"/>')
+    svg.add(line("M40 350Q140 336 250 352T460 350", "#e8f6ff", 8, 0.9))
     svg.add(shape(smooth([(110, 40), (180, 26), (260, 30), (230, 46), (160, 50)], tension=0.2), GRASS, width=ink))
     return svg, "alpen/steinchen.svg"
 
