@@ -6,6 +6,7 @@
 #include "scripts/abspann.h"
 #include "scripts/geschichte.h"
 #include "scripts/level01.h"
+#include "scripts/murmis_tunnel.h"
 #include "tests/game/testlevel.h"
 
 namespace {
@@ -24,7 +25,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level01", szene<Level01>());
     r.add("scenes/level02", szene<Platzhalter>());
     r.add("scenes/level03", szene<Platzhalter>());
-    r.add("scenes/murmis_tunnel", szene<Platzhalter>());
+    r.add("scenes/murmis_tunnel", szene<MurmisTunnel>());
     r.add("scenes/level05", szene<Platzhalter>());
     r.add("scenes/level06", szene<Platzhalter>());
     r.add("scenes/level07", szene<Platzhalter>());
