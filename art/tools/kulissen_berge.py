@@ -126,7 +126,7 @@ def tunnel_form(outline, width, floor, ceiling, rng, mouth=200, lift=0):
         top.append((x, ceiling + rng.uniform(-10, 10)))
     top += [(rechts - 70, ceiling + 40), (rechts, floor - mouth), (rechts + 90, floor - mouth + 110)]
     d = smooth([(x, y - lift) for x, y in top], closed=False, tension=0.16)
-    return d + f"L{width} {n(floor + 40)}L0 {n(floor + 40)}Z"
+    return d + f"L{width} {n(floor + 4)}L0 {n(floor + 4)}Z"
 
 
 def tunnel_innen(svg, cid, outline, width, floor, ceiling, outline_d, rng, farben, wurzeln=True, zapfen=False):
@@ -142,7 +142,7 @@ def tunnel_innen(svg, cid, outline, width, floor, ceiling, outline_d, rng, farbe
     inner = [f'<path d="{tunnel_form(outline, width, floor, ceiling, Rng(wellen), lift=24)}" fill="{rand}"/>',
              shape(form, f"url(#{cid}g)", width=INK)]
     # the floor: a lighter strip of trodden earth
-    inner.append(f'<path d="M0 {n(floor - 16)}Q{n(width / 2)} {n(floor - 24)} {width} {n(floor - 16)}V{n(floor + 40)}H0Z" fill="{boden}"/>')
+    inner.append(f'<path d="M0 {n(floor - 16)}Q{n(width / 2)} {n(floor - 24)} {width} {n(floor - 16)}V{n(floor + 4)}H0Z" fill="{boden}"/>')
     inner.append(line(f"M0 {n(floor - 16)}Q{n(width / 2)} {n(floor - 24)} {width} {n(floor - 16)}", TINTE, INK * 0.6, 0.35))
     if wurzeln:
         d = []
