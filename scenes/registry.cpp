@@ -6,6 +6,7 @@
 #include "scripts/abspann.h"
 #include "scripts/geschichte.h"
 #include "scripts/level01.h"
+#include "scripts/level05.h"
 #include "scripts/murmis_tunnel.h"
 #include "tests/game/testlevel.h"
 
@@ -26,7 +27,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level02", szene<Platzhalter>());
     r.add("scenes/level03", szene<Platzhalter>());
     r.add("scenes/murmis_tunnel", szene<MurmisTunnel>());
-    r.add("scenes/level05", szene<Platzhalter>());
+    r.add("scenes/level05", szene<Level05>());
     r.add("scenes/level06", szene<Platzhalter>());
     r.add("scenes/level07", szene<Platzhalter>());
     r.add("scenes/level08", szene<Platzhalter>());
