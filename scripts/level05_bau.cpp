@@ -94,19 +94,7 @@ void Level05::_platten_pruefen(double delta) {
             // Back from below, solid again once it is home and fully shown.
             p.kommt = true;
             if (engine::Texture::exists(geroell)) bild->set_texture(engine::Texture::load(geroell));
-            bild->set_position(p.heim + Vec2{0, 60});
-            bild->set_modulate({1, 1, 1, 0});
-            auto tween = bild->create_tween();
-            tween->set_parallel();
-            tween
-                ->tween_property(bild, &engine::Node2D::position, &engine::Node2D::set_position,
-                                 p.heim, 0.8)
-                .set_trans(engine::Trans::Sine)
-                .set_ease(engine::Ease::Out);
-            tween->tween_property(bild, &engine::CanvasItem::modulate,
-                                  &engine::CanvasItem::set_modulate, engine::Color{1, 1, 1, 1},
-                                  0.5);
-            tween->chain().tween_callback([this, i] {
+            _auftauchen(*bild, p.heim, 60, 0.8, [this, i] {
                 _platten[i].kommt = false;
                 _set_solid(_platten[i].koerper.get(), true);
             });
@@ -131,19 +119,9 @@ void Level05::_platten_pruefen(double delta) {
                 const std::string kaputt = bildpfad(PASS, "geroell_kaputt");
                 if (engine::Texture::exists(kaputt))
                     bild->set_texture(engine::Texture::load(kaputt));
-                bild->set_position(p.heim);
-                auto tween = bild->create_tween();
-                tween->set_parallel();
-                tween
-                    ->tween_property(bild, &engine::Node2D::position, &engine::Node2D::set_position,
-                                     p.heim + Vec2{0, 240}, 0.7)
-                    .set_trans(engine::Trans::Quad)
-                    .set_ease(engine::Ease::In);
+                auto tween = _abstuerzen(*bild, p.heim, 240);
                 tween->tween_property(bild, &engine::Node2D::rotation,
                                       &engine::Node2D::set_rotation, 0.3, 0.7);
-                tween->tween_property(bild, &engine::CanvasItem::modulate,
-                                      &engine::CanvasItem::set_modulate, engine::Color{1, 1, 1, 0},
-                                      0.7);
                 tween->chain().tween_callback([bild] { bild->set_rotation(0); });
                 continue;
             }

@@ -153,19 +153,8 @@ void MurmisTunnel::_update_stones(double delta) {
         if (stein.away >= 0) {
             stein.away -= delta;
             if (stein.away >= 0) continue;
-            bild->set_position(stein.home + Vec2{0, 70});
-            bild->set_modulate({1, 1, 1, 0});
-            auto tween = bild->create_tween();
-            tween->set_parallel();
-            tween
-                ->tween_property(bild, &engine::Node2D::position, &engine::Node2D::set_position,
-                                 stein.home, 0.9)
-                .set_trans(engine::Trans::Sine)
-                .set_ease(engine::Ease::Out);
-            tween->tween_property(bild, &engine::CanvasItem::modulate,
-                                  &engine::CanvasItem::set_modulate, engine::Color{1, 1, 1, 1},
-                                  0.5);
-            tween->chain().tween_callback([this, i] { _set_stone_solid(_stones[i], true); });
+            _auftauchen(*bild, stein.home, 70, 0.9,
+                        [this, i] { _set_stone_solid(_stones[i], true); });
             continue;
         }
         const bool steht = _wimsel->is_on_floor() && std::abs(sie.x - stein.x) < 85 &&
@@ -177,17 +166,39 @@ void MurmisTunnel::_update_stones(double delta) {
         if (stein.timer >= 0) continue;
         _set_stone_solid(stein, false);
         stein.away = 2.6;
-        bild->set_position(stein.home);
-        auto tween = bild->create_tween();
-        tween->set_parallel();
-        tween
-            ->tween_property(bild, &engine::Node2D::position, &engine::Node2D::set_position,
-                             stein.home + Vec2{0, 260}, 0.7)
-            .set_trans(engine::Trans::Quad)
-            .set_ease(engine::Ease::In);
-        tween->tween_property(bild, &engine::CanvasItem::modulate,
-                              &engine::CanvasItem::set_modulate, engine::Color{1, 1, 1, 0}, 0.7);
+        _abstuerzen(*bild, stein.home, 260);
     }
+}
+
+void MurmisTunnel::_auftauchen(engine::Sprite& bild, Vec2 heim, double tiefe, double dauer,
+                               std::function<void()> fertig) {
+    bild.set_position(heim + Vec2{0, tiefe});
+    bild.set_modulate({1, 1, 1, 0});
+    auto tween = bild.create_tween();
+    tween->set_parallel();
+    tween
+        ->tween_property(&bild, &engine::Node2D::position, &engine::Node2D::set_position, heim,
+                         dauer)
+        .set_trans(engine::Trans::Sine)
+        .set_ease(engine::Ease::Out);
+    tween->tween_property(&bild, &engine::CanvasItem::modulate, &engine::CanvasItem::set_modulate,
+                          engine::Color{1, 1, 1, 1}, 0.5);
+    tween->chain().tween_callback(std::move(fertig));
+}
+
+std::shared_ptr<engine::Tween> MurmisTunnel::_abstuerzen(engine::Sprite& bild, Vec2 heim,
+                                                         double tiefe) {
+    bild.set_position(heim);
+    auto tween = bild.create_tween();
+    tween->set_parallel();
+    tween
+        ->tween_property(&bild, &engine::Node2D::position, &engine::Node2D::set_position,
+                         heim + Vec2{0, tiefe}, 0.7)
+        .set_trans(engine::Trans::Quad)
+        .set_ease(engine::Ease::In);
+    tween->tween_property(&bild, &engine::CanvasItem::modulate, &engine::CanvasItem::set_modulate,
+                          engine::Color{1, 1, 1, 0}, 0.7);
+    return tween;
 }
 
 void MurmisTunnel::_level_process(double delta) {

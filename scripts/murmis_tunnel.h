@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <span>
@@ -21,6 +22,7 @@ namespace engine {
 class Material;
 class Parallax;
 class Particles;
+class Tween;
 class Sprite;
 class StaticBody;
 }  // namespace engine
@@ -177,6 +179,14 @@ class MurmisTunnel : public Level {
     engine::Parallax* _add_layer(std::string_view name, double speed, double width,
                                  double alpha = 1.0);
     void _add_stone(double x);
+    /// A fallen picture comes back: from tiefe px below heim and faded out it rises home in
+    /// dauer seconds (sine, easing out) while fading in over 0.5 s; then fertig runs.
+    static void _auftauchen(engine::Sprite& bild, Vec2 heim, double tiefe, double dauer,
+                            std::function<void()> fertig);
+    /// The picture drops tiefe px from heim in 0.7 s (easing in) while it fades out; its tween
+    /// takes more steps.
+    static std::shared_ptr<engine::Tween> _abstuerzen(engine::Sprite& bild, Vec2 heim,
+                                                      double tiefe);
     void _set_stone_solid(Stone& stone, bool solid);
     void _update_stones(double delta);
     virtual void _gegner_aufbauen();

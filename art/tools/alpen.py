@@ -11,6 +11,8 @@ every 2172 px, the middle and near layers every 4344 px, without a seam.
 import math
 
 from svg import TINTE, Rng, Svg, ellipse_points, group, line, n, poly, shape, smooth
+from wald import cloud, periodic
+from wald import wrap_copies as wrapped
 
 SKY_TOP = "#9fd3f5"
 SKY_LOW = "#fde9c9"
@@ -28,25 +30,6 @@ WOOD = "#9a6239"
 WOOD_LIGHT = "#d9a46a"
 WOOD_DARK = "#74482a"
 NEAR_FILL = "#85a342"
-
-
-def periodic(x, period, waves):
-    return sum(a * math.sin(2 * math.pi * (k * x / period) + p) for k, a, p in waves)
-
-
-def wrapped(width, x, reach, items):
-    """The items at x, drawn again one width to either side where they cross an edge."""
-    return [group(items, f"translate({dx} 0)") for dx in (-width, 0, width) if -reach < x + dx < width + reach]
-
-
-def cloud(cx, cy, s, rng):
-    pts = []
-    for i in range(9):
-        a = math.pi + math.pi * i / 8
-        r = s * (1.0 if i % 2 else 0.78) * rng.uniform(0.9, 1.1)
-        pts.append((cx + math.cos(a) * s * 2.0, cy + math.sin(a) * r))
-    pts += [(cx + s * 1.8, cy + s * 0.35), (cx - s * 1.8, cy + s * 0.35)]
-    return smooth(pts, tension=0.16)
 
 
 # --- the backdrop -----------------------------------------------------------------------------
@@ -261,18 +244,24 @@ def hole_path():
                    (710, BURROW_GROUND + 6)], tension=0.17)
 
 
+def earth_mound(svg, cid, d, ink, shade_x, light):
+    """An earth mound along the path d, shaded on its right from shade_x, a light spot at light."""
+    svg.define(f'<clipPath id="{cid}"><path d="{d}"/></clipPath>')
+    svg.add(shape(d, EARTH, width=ink))
+    lx, ly, rx, ry, op = light
+    svg.add(group([f'<rect x="{shade_x}" y="0" width="400" height="600" fill="{EARTH_DARK}" opacity="0.45"/>',
+                   f'<ellipse cx="{lx}" cy="{ly}" rx="{rx}" ry="{ry}" fill="{EARTH_LIGHT}" opacity="{op}"/>'],
+                  extra=f'clip-path="url(#{cid})"'))
+    svg.add(shape(d, "none", width=ink))
+
+
 def bau_hinten():
     """The mound with the dark hole Murmi climbs out of."""
     svg = Svg(BURROW_W, BURROW_H)
     ink = 12
     mound = smooth([(40, 496), (110, 380), (250, 250), (420, 200), (600, 204), (770, 260), (900, 380), (960, 496)],
                    tension=0.17)
-    svg.define(f'<clipPath id="hug"><path d="{mound}"/></clipPath>')
-    svg.add(shape(mound, EARTH, width=ink))
-    svg.add(group([f'<rect x="640" y="0" width="400" height="600" fill="{EARTH_DARK}" opacity="0.45"/>',
-                   f'<ellipse cx="330" cy="250" rx="140" ry="40" fill="{EARTH_LIGHT}" opacity="0.7"/>'],
-                  extra='clip-path="url(#hug)"'))
-    svg.add(shape(mound, "none", width=ink))
+    earth_mound(svg, "hug", mound, ink, 640, (330, 250, 140, 40, 0.7))
     rng = Rng(7)
     for _ in range(14):
         x, y = rng.uniform(140, 860), rng.uniform(300, 460)
@@ -308,12 +297,7 @@ def aushub():
     ink = 14
     heap = smooth([(30, 432), (120, 300), (260, 170), (420, 110), (560, 130), (700, 220), (820, 330), (870, 432)],
                   tension=0.17)
-    svg.define(f'<clipPath id="haufen"><path d="{heap}"/></clipPath>')
-    svg.add(shape(heap, EARTH, width=ink))
-    svg.add(group([f'<rect x="560" y="0" width="400" height="500" fill="{EARTH_DARK}" opacity="0.45"/>',
-                   f'<ellipse cx="340" cy="180" rx="110" ry="36" fill="{EARTH_LIGHT}" opacity="0.75"/>'],
-                  extra='clip-path="url(#haufen)"'))
-    svg.add(shape(heap, "none", width=ink))
+    earth_mound(svg, "haufen", heap, ink, 560, (340, 180, 110, 36, 0.75))
     rng = Rng(19)
     for _ in range(16):
         x, y = rng.uniform(150, 760), rng.uniform(220, 410)
