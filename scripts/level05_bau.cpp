@@ -162,6 +162,26 @@ void Level05::_bruecke() {
     body->add_polygon(umriss, {.one_way = true});
     add_child(std::move(body));
 
+    // The ropes first: the planks lie over the lower one.
+    const std::string seil = bildpfad(PASS, "seil");
+    for (double hoch : {-8.0, 62.0}) {
+        std::vector<Vec2> punkte;
+        for (const Vec2& p : weg) {
+            const double extra =
+                hoch > 0 ? std::sin((p.x - KLUFT_2.first) / 600 * std::numbers::pi) * 10 : 0;
+            punkte.push_back({p.x, p.y - hoch + extra});
+        }
+        auto linie = std::make_unique<engine::Line>(std::move(punkte), 5.0);
+        linie->set_name("Seil");
+        if (engine::Texture::exists(seil)) {
+            linie->set_width(9);
+            linie->set_texture(engine::Texture::load(seil));
+        } else {
+            linie->set_default_color(engine::Color::rgb(0x8a6a3f));
+        }
+        add_child(std::move(linie));
+    }
+
     const std::string planke = bildpfad(PASS, "planke");
     const bool mit_bild = engine::Texture::exists(planke);
     for (double x = von + 10; x < bis - 10; x += 44) {
@@ -183,25 +203,6 @@ void Level05::_bruecke() {
             brett->set_rotation(winkel);
             add_child(std::move(brett));
         }
-    }
-
-    const std::string seil = bildpfad(PASS, "seil");
-    for (double hoch : {-8.0, 62.0}) {
-        std::vector<Vec2> punkte;
-        for (const Vec2& p : weg) {
-            const double extra =
-                hoch > 0 ? std::sin((p.x - KLUFT_2.first) / 600 * std::numbers::pi) * 10 : 0;
-            punkte.push_back({p.x, p.y - hoch + extra});
-        }
-        auto linie = std::make_unique<engine::Line>(std::move(punkte), 5.0);
-        linie->set_name("Seil");
-        if (engine::Texture::exists(seil)) {
-            linie->set_width(9);
-            linie->set_texture(engine::Texture::load(seil));
-        } else {
-            linie->set_default_color(engine::Color::rgb(0x8a6a3f));
-        }
-        add_child(std::move(linie));
     }
 
     if (engine::Texture::exists(bildpfad(PASS, "pfosten_links"))) {
