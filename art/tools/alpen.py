@@ -1,4 +1,4 @@
-"""The Alps of Murmi's levels: sky and three parallax layers, the rock and board to stand on, the
+"""The Alps of Murmi's levels: sky and three parallax layers (and their snowy copies for the pass), the rock and board to stand on, the
 stepping stone, Murmi's burrow and sign, the earth heap, the rocks in the tunnel, the goal
 flowers and the edelweiss.
 
@@ -34,11 +34,11 @@ NEAR_FILL = "#85a342"
 
 # --- the backdrop -----------------------------------------------------------------------------
 
-def sky():
+def sky(snow=False):
     w = 2172
     svg = Svg(w, 720)
     svg.define(f'<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{SKY_TOP}"/>'
-               f'<stop offset="0.7" stop-color="#cfe7f4"/><stop offset="1" stop-color="{SKY_LOW}"/></linearGradient>')
+               f'<stop offset="0.7" stop-color="#cfe7f4"/><stop offset="1" stop-color="{"#eef5fb" if snow else SKY_LOW}"/></linearGradient>')
     svg.define('<radialGradient id="sun"><stop offset="0" stop-color="#fffbe8" stop-opacity="0.95"/>'
                '<stop offset="0.3" stop-color="#fff4c8" stop-opacity="0.55"/>'
                '<stop offset="1" stop-color="#fff4c8" stop-opacity="0"/></radialGradient>')
@@ -74,7 +74,7 @@ def peaks(w, count, base, heights, rng):
     return tops, pts
 
 
-def far():
+def far(snow=False):
     w = 2172
     svg = Svg(w, 720)
     rng = Rng(11)
@@ -96,34 +96,37 @@ def far():
             for g in wrapped(w, x, 160, [f'<path d="{shade}" fill="#7f8fb0" opacity="0.16"/>']):
                 svg.add(g)
     low = ridge(w, 470, [(3, 14, 0.3), (7, 6, 1.1)])
-    svg.add(f'<path d="{poly(low + [(w, 720), (0, 720)])}" fill="#bcd5bf"/>')
+    svg.add(f'<path d="{poly(low + [(w, 720), (0, 720)])}" fill="{"#e2eaf3" if snow else "#bcd5bf"}"/>')
     return svg
 
 
-def fir(x, foot, s, color, ink_opacity):
+def fir(x, foot, s, color, ink_opacity, snow=False):
     out = [line(f"M{n(x)} {n(foot)}V{n(foot - 40 * s)}", "#7a5230", 12 * s)]
     for k in range(3):
         wd, top, base = (70 - 17 * k) * s, foot - (130 + 58 * k) * s, foot - (28 + 56 * k) * s
         out.append(shape(poly([(x - wd, base), (x, top), (x + wd, base)]), color, width=3,
                          extra=f'stroke-opacity="{ink_opacity}"'))
+        if snow:
+            half = (top + base) / 2
+            out.append(f'<path d="{poly([(x - wd * 0.5, half), (x, top), (x + wd * 0.5, half)])}" fill="#f6f9ff"/>')
     return out
 
 
-def mid():
+def mid(snow=False):
     w = 4344
     svg = Svg(w, 720)
     rng = Rng(23)
     back = ridge(w, 440, [(4, 34, 0.6), (9, 16, 2.2), (15, 6, 0.4)])
-    svg.add(f'<path d="{poly(back + [(w, 720), (0, 720)])}" fill="#b4d69a" stroke="{TINTE}" stroke-width="3" '
+    svg.add(f'<path d="{poly(back + [(w, 720), (0, 720)])}" fill="{"#dde6f0" if snow else "#b4d69a"}" stroke="{TINTE}" stroke-width="3" '
             f'stroke-opacity="0.3" stroke-linejoin="round"/>')
     for i in range(40):
         x = (i + rng.uniform(0.1, 0.9)) * w / 40
         y = 440 + periodic(x, w, [(4, 34, 0.6), (9, 16, 2.2), (15, 6, 0.4)]) + 14
         s = rng.uniform(0.45, 0.7)
-        for g in wrapped(w, x, 60, fir(x, y, s, rng.choice(["#8fbf8a", "#86b684", "#98c792"]), 0.3)):
+        for g in wrapped(w, x, 60, fir(x, y, s, rng.choice(["#8fbf8a", "#86b684", "#98c792"]), 0.3, snow)):
             svg.add(g)
     front = ridge(w, 500, [(5, 18, 1.9), (11, 8, 0.2)])
-    svg.add(f'<path d="{poly(front + [(w, 720), (0, 720)])}" fill="#a6cf84" stroke="{TINTE}" stroke-width="3" '
+    svg.add(f'<path d="{poly(front + [(w, 720), (0, 720)])}" fill="{"#cedae6" if snow else "#a6cf84"}" stroke="{TINTE}" stroke-width="3" '
             f'stroke-opacity="0.3" stroke-linejoin="round"/>')
     for i in range(14):
         x = (i + rng.uniform(0.2, 0.8)) * w / 14
@@ -136,7 +139,7 @@ def mid():
     return svg
 
 
-def near():
+def near(snow=False):
     w = 4344
     svg = Svg(w, 720)
     rng = Rng(31)
@@ -147,23 +150,24 @@ def near():
         x = (i + rng.uniform(0.15, 0.85)) * w / 22
         y = 540 + periodic(x, w, waves) + 16
         s = rng.uniform(0.75, 1.05)
-        for g in wrapped(w, x, 80, fir(x, y, s, rng.choice(["#7db377", "#74ab70", "#86bb7f"]), 0.45)):
+        for g in wrapped(w, x, 80, fir(x, y, s, rng.choice(["#7db377", "#74ab70", "#86bb7f"]), 0.45, snow)):
             svg.add(g)
-    svg.define(f'<linearGradient id="wiese" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#a9cf6a"/>'
-               f'<stop offset="1" stop-color="{NEAR_FILL}"/></linearGradient>')
+    top, bottom = ("#f7fafd", "#e4ecf2") if snow else ("#a9cf6a", NEAR_FILL)
+    svg.define(f'<linearGradient id="wiese" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
+               f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
     svg.add(f'<path d="{poly(meadow + [(w, 720), (0, 720)])}" fill="url(#wiese)" stroke="{TINTE}" stroke-width="3.5" '
             f'stroke-opacity="0.45" stroke-linejoin="round"/>')
     for i in range(90):
         x = (i + rng.uniform(0, 1)) * w / 90
         y = 540 + periodic(x, w, waves) + rng.uniform(18, 150)
-        c = rng.choice(["#fff6e3", "#f2d74a", "#c7a6e8", "#f59ab9", "#6f8fe0"])
+        c = rng.choice(["#ffffff", "#d6e2f0"] if snow else ["#fff6e3", "#f2d74a", "#c7a6e8", "#f59ab9", "#6f8fe0"])
         for g in wrapped(w, x, 10, [f'<circle cx="{n(x)}" cy="{n(y)}" r="4.5" fill="{c}"/>']):
             svg.add(g)
     for i in range(60):
         x = (i + rng.uniform(0, 1)) * w / 60
         y = 540 + periodic(x, w, waves) + rng.uniform(26, 160)
         d = f"M{n(x - 8)} {n(y)}q2 -14 -4 -22M{n(x)} {n(y)}q0 -16 3 -26M{n(x + 8)} {n(y)}q1 -12 6 -18"
-        for g in wrapped(w, x, 20, [line(d, "#6e9a3a", 3, 0.7)]):
+        for g in wrapped(w, x, 20, [line(d, "#b9c9dc" if snow else "#6e9a3a", 3, 0.7)]):
             svg.add(g)
     return svg
 
@@ -416,6 +420,7 @@ def blumen():
 def main():
     for name, build in (("sky", sky), ("far", far), ("mid", mid), ("near", near)):
         build().save(f"alpen/bg_{name}.svg")
+        build(snow=True).save(f"pass/bg_{name}.svg")
     for build in (fels, brett, steinchen, bau_hinten, bau_vorn, aushub, marterl, fels_paar,
                   edelweiss, blumen):
         svg, rel = build()
