@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/io/json.h"
@@ -132,6 +133,23 @@ TEST_F(Level05Spiel, ALoosePlateSheOnlyTouchesFallsAndComesBack) {
         EXPECT_TRUE(fest(fest_platte)) << stufe;
         EXPECT_LT(fest_platte.uhr, 0) << stufe;
     }
+}
+
+TEST_F(Level05Spiel, SheCanStandOnTheIbexsBack) {
+    Level05* l = baue_level();
+    ASSERT_NE(l->_steinbock, nullptr);
+    Wimsel& w = frei(*l, {5870, 20});
+    bild(60);
+    EXPECT_TRUE(w.is_on_floor());
+    EXPECT_NEAR(w.position().y, 52, 1);
+    // It idles through its pictures and back to rest.
+    std::set<std::string> gezeigt;
+    for (int i = 0; i < 60 * 12; ++i) {
+        bild();
+        gezeigt.insert(l->_steinbock->name());
+    }
+    EXPECT_TRUE(gezeigt.contains("ruhe"));
+    EXPECT_TRUE(gezeigt.contains("blinzeln") || gezeigt.contains("kau"));
 }
 
 class Level05Bild : public level_test::LevelBild<Level05> {

@@ -366,6 +366,35 @@ TEST_F(MurmisTunnelSpiel, MurmiWaitsWhenSheFallsBehind) {
     EXPECT_GT(l->_murmi->position().x, steht);
 }
 
+TEST_F(MurmisTunnelSpiel, ConesRollOnlyAtAClosedHillWhileSheIsFree) {
+    struct Case {
+        const char* was;
+        double x;
+        bool frozen;
+        bool offen;
+        size_t zapfen;
+    };
+    const double fuss = 1600 + 71 * 0.7;  // hill 1's left foot
+    const Case cases[] = {
+        {"in the stretch before the hill", fuss - 300, false, false, 1},
+        {"just inside its far end", fuss - 519, false, false, 1},
+        {"too far off", fuss - 521, false, false, 0},
+        {"within 60 px of its foot", fuss - 59, false, false, 0},
+        {"frozen", fuss - 300, true, false, 0},
+        {"the hill open", fuss - 300, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        MurmisTunnel* l = baue_level({"--stufe=schwer"});
+        if (c.offen) l->_hills[0].state = "fertig";
+        frei(*l, {c.x, 600}).frozen = c.frozen;
+        l->_update_gegner(1.0 / 60);
+        EXPECT_EQ(l->_zapfen.size(), c.zapfen) << c.was;
+        // The next one waits 3.4 s.
+        l->_update_gegner(1.0);
+        EXPECT_EQ(l->_zapfen.size(), c.zapfen) << c.was;
+    }
+}
+
 // The level drawn as the player sees it, at its main places.
 class MurmisTunnelBild : public level_test::LevelBild<MurmisTunnel> {
   protected:
