@@ -25,12 +25,12 @@ TEST(Platzhalter, NamesItsStationAndGoesOnWithWeiter) {
     register_scenes(tree.registry());
     tree.add_autoload(std::make_unique<Einstellungen>())->start_gezeigt = true;
     Ablauf& ablauf = *tree.add_autoload(std::make_unique<Ablauf>());
-    // Two placeholder stations in a row, past the built stories and level 01.
-    ablauf.gehe_zu(6);
+    // A level station not built yet, followed by a story.
+    ablauf.gehe_zu(34);
     tree.frame(engine::SceneTree::kPhysicsDelta);
     auto* szene = dynamic_cast<Platzhalter*>(tree.current_scene());
     ASSERT_TRUE(szene);
-    EXPECT_EQ(szene->titel(), "04 Murmis Tunnel");
+    EXPECT_EQ(szene->titel(), "18 Murmis Alm");
 
     // Two presses in one frame still go on by one station only.
     for (int i = 0; i < 2; ++i) {
@@ -38,11 +38,8 @@ TEST(Platzhalter, NamesItsStationAndGoesOnWithWeiter) {
         tree.push_event(std::make_unique<engine::InputEventKey>(engine::Key::Return, false));
     }
     tree.frame(engine::SceneTree::kPhysicsDelta);
-    EXPECT_EQ(tree.current_scene_path(), "scenes/level05");
-    szene = dynamic_cast<Platzhalter*>(tree.current_scene());
-    ASSERT_TRUE(szene);
-    EXPECT_EQ(szene->titel(), "05 Der Pass");
-    EXPECT_EQ(ablauf.gespeicherte_station, 7);
+    EXPECT_EQ(tree.current_scene_path(), "scenes/geschichte");
+    EXPECT_EQ(ablauf.gespeicherte_station, 35);
 }
 
 TEST(Platzhalter, ShowsTheNameOnPaper) {
