@@ -9,6 +9,7 @@
 #include "engine/io/json.h"
 #include "engine/physics/physics_body.h"
 #include "engine/render/sprite.h"
+#include "scripts/figur.h"
 #include "scripts/level05.h"
 #include "tests/game/level_bild.h"
 #include "tests/game/level_fixture.h"
@@ -157,19 +158,33 @@ class Level05Bild : public level_test::LevelBild<Level05> {
     Level05Bild() : LevelBild("scenes/level05", "level05") {}
 };
 
-TEST_F(Level05Bild, PlatesBridgeSnowWallAndPass) {
+TEST_F(Level05Bild, WhistleAndBridge) {
     bild_bei(
         "start", [] { return true; }, 40);
     bild_bei("pfiff", [&] { return x() > 1600; });
     bild_bei(
         "bruecke", [&] { return x() > 3150; }, 0, 2400);
+}
+
+TEST_F(Level05Bild, SnowWallUpdraftAndPass) {
+    // As the bridge leaves it: Murmi waits before the snow wall.
+    Level05& l = *level_;
+    for (const char* key : {"pfiff_erklaert", "kluft_1", "bruecke", "bruecke_geschafft", "wall"})
+        l._flags.insert(key);
+    l._murmi->set_position({3600, 600});
+    l._murmi_min = 2350;
+    l._murmi_max = Level05::WALL_X - 60;
+    hin({3650, 600});
     bild_bei(
-        "wand", [&] { return level_->_hills[0].state == "graben" && x() > 4000; }, 0, 3600);
+        "wand", [&] { return l._hills[0].state == "graben" && x() > 4000; }, 0, 3600);
     bild_bei(
-        "aufwind", [&] { return x() > 5100 && level_->_wimsel->position().y < 300; }, 0, 1800);
+        "offen", [&] { return l._murmi_free && l._hills[0].state == "fertig"; }, 0, 1200);
+    hin({4900, 600});
     bild_bei(
-        "ende", [&] { return level_->_endkarte_bereit; }, 10, 1800);
-    EXPECT_EQ(level_->pages_found, 5);
+        "aufwind", [&] { return x() > 5100 && l._wimsel->position().y < 300; }, 0, 1200);
+    bild_bei(
+        "ende", [&] { return l._endkarte_bereit; }, 10, 1800);
+    EXPECT_EQ(l.pages_found, 2);  // the two on the pass
 }
 
 }  // namespace
