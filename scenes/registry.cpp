@@ -6,6 +6,7 @@
 #include "scripts/abspann.h"
 #include "scripts/geschichte.h"
 #include "scripts/level01.h"
+#include "scripts/level03.h"
 #include "scripts/level05.h"
 #include "scripts/murmis_tunnel.h"
 #include "tests/game/testlevel.h"
@@ -25,7 +26,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/geschichte", szene<Geschichte>());
     r.add("scenes/level01", szene<Level01>());
     r.add("scenes/level02", szene<Platzhalter>());
-    r.add("scenes/level03", szene<Platzhalter>());
+    r.add("scenes/level03", szene<Level03>());
     r.add("scenes/murmis_tunnel", szene<MurmisTunnel>());
     r.add("scenes/level05", szene<Level05>());
     r.add("scenes/level06", szene<Platzhalter>());

@@ -101,9 +101,15 @@ engine::Parallax* MurmisTunnel::_add_layer(std::string_view name, double speed, 
     auto ebene = std::make_unique<engine::Parallax>(Vec2{speed, 0.0}, width);
     ebene->set_name("Alpen_" + std::string(name));
     ebene->set_modulate({1, 1, 1, static_cast<float>(alpha)});
-    auto bild = std::make_unique<engine::Sprite>(
-        engine::Texture::load("assets/alpen/bg_" + std::string(name) + ".png"));
+    engine::TextureRef tex = engine::Texture::load("assets/alpen/bg_" + std::string(name) + ".png");
+    auto bild = std::make_unique<engine::Sprite>(tex);
     bild->set_centered(false);
+    // A picture narrower than the layer's repeat is scaled up to it, so no gap opens between
+    // the copies.
+    if (tex->width() > 0 && tex->width() < width) {
+        const double s = width / tex->width();
+        bild->set_scale({s, s});
+    }
     ebene->add_child(std::move(bild));
     return add_child(std::move(ebene));
 }
@@ -115,8 +121,8 @@ void MurmisTunnel::_build_background() {
     engine::Parallax* nah = _add_layer("near", 0.34, 4344);
     // The meadow goes on below the picture, wherever the camera looks down.
     const auto* bild = static_cast<const engine::Sprite*>(nah->child(0));
-    const double w = bild->texture()->width();
-    const double unten = bild->texture()->height() - 2;
+    const double w = bild->texture()->width() * bild->scale().x;
+    const double unten = bild->texture()->height() * bild->scale().y - 2;
     nah->add_child(
         std::make_unique<engine::Polygon>(
             std::vector<Vec2>{{0, unten}, {w, unten}, {w, unten + 800}, {0, unten + 800}},

@@ -27,7 +27,8 @@ void Autotest::physics_process(double delta) {
         input.action_release(gehalten_);
         gehalten_.clear();
     }
-    springen();
+    // A jump pressed while she is held (a landing, a talk) would be lost.
+    if (!wimsel_->frozen) springen();
 }
 
 // The next jump once she reaches its x. After a fall back to a checkpoint the jumps behind her

@@ -1,430 +1,303 @@
-"""The Alps of Murmi's levels: sky and three parallax layers (and their snowy copies for the pass), the rock and board to stand on, the
-stepping stone, Murmi's burrow and sign, the earth heap, the rocks in the tunnel, the goal
-flowers and the edelweiss.
+"""The Alps: the sky and the three background layers, the plain rock platform, the summit's
+wayside shrine and signpost, and the edelweiss.
 
-The layers stand still vertically on the 1280 x 720 screen, so their rows are screen rows: the
-far peaks rise behind row 360, the middle ridges stand on row 470 and the near meadow starts
-near row 500; the game fills #85a342 below the near picture. The sky and the far peaks repeat
-every 2172 px, the middle and near layers every 4344 px, without a seam.
+The layers repeat sideways without a seam (far every 2172 px, middle and near every 4344 px)
+and stand in the view as the camera sees them at the ground: their bottom rows are the fill
+colours the game draws below them (middle #96b278, near #85a342), so a camera looking down
+sees no edge. Far shapes are pale and have no outline, the middle ones a faint one (35 %),
+the near ones 45 %.
 """
 
 import math
 
+import pflanzen
 from svg import TINTE, Rng, Svg, ellipse_points, group, line, n, poly, shape, smooth
-from wald import cloud, periodic
-from wald import wrap_copies as wrapped
+from wald import cloud, periodic, wrap_copies
 
-SKY_TOP = "#9fd3f5"
-SKY_LOW = "#fde9c9"
-ROCK = "#b9b2a8"
-ROCK_DARK = "#958b80"
-ROCK_LIGHT = "#dcd6cc"
-GRASS = "#8fc761"
-GRASS_DARK = "#6ea844"
-GRASS_LIGHT = "#b3dc7a"
-EARTH = "#b57a47"
-EARTH_DARK = "#9a6337"
-EARTH_LIGHT = "#d39a62"
-HOLE = "#3f2616"
+SKY_TOP = "#86c6ef"
+SKY_LOW = "#dff1fb"
+SNOW = "#f6f9ff"
+SNOW_SHADE = "#d5def0"
+MID_FILL = "#96b278"
+NEAR_FILL = "#85a342"
+ROCK = "#b9b1a6"
+ROCK_DARK = "#968c80"
+ROCK_LIGHT = "#d9d2c8"
 WOOD = "#9a6239"
 WOOD_LIGHT = "#d9a46a"
 WOOD_DARK = "#74482a"
-NEAR_FILL = "#85a342"
 
 
-# --- the backdrop -----------------------------------------------------------------------------
-
-def sky(snow=False):
-    w = 2172
-    svg = Svg(w, 720)
+def sky():
+    svg = Svg(1280, 720)
     svg.define(f'<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{SKY_TOP}"/>'
-               f'<stop offset="0.7" stop-color="#cfe7f4"/><stop offset="1" stop-color="{"#eef5fb" if snow else SKY_LOW}"/></linearGradient>')
+               f'<stop offset="0.7" stop-color="#bfe2f7"/><stop offset="1" stop-color="{SKY_LOW}"/></linearGradient>')
     svg.define('<radialGradient id="sun"><stop offset="0" stop-color="#fffbe8" stop-opacity="0.95"/>'
-               '<stop offset="0.3" stop-color="#fff4c8" stop-opacity="0.55"/>'
-               '<stop offset="1" stop-color="#fff4c8" stop-opacity="0"/></radialGradient>')
-    svg.add(f'<rect width="{w}" height="720" fill="url(#sky)"/>')
-    for g in wrapped(w, 1500, 300, ['<circle cx="1500" cy="110" r="250" fill="url(#sun)"/>',
-                                    '<circle cx="1500" cy="110" r="52" fill="#fff8dc" opacity="0.9"/>']):
-        svg.add(g)
+               '<stop offset="0.3" stop-color="#fff6d0" stop-opacity="0.55"/>'
+               '<stop offset="1" stop-color="#fff6d0" stop-opacity="0"/></radialGradient>')
+    svg.add('<rect width="1280" height="720" fill="url(#sky)"/>')
+    svg.add('<circle cx="1040" cy="110" r="240" fill="url(#sun)"/>')
+    svg.add('<circle cx="1040" cy="110" r="50" fill="#fffbe6" opacity="0.95"/>')
     rng = Rng(5)
-    for cx, cy, s in ((160, 120, 44), (520, 70, 32), (820, 200, 40), (1180, 96, 36), (1760, 240, 30),
-                      (2040, 140, 42), (380, 280, 26)):
-        d = cloud(cx, cy, s, rng)
-        for g in wrapped(w, cx, 120, [f'<path d="{d}" fill="#ffffff" opacity="0.88" stroke="#e3d8cc" stroke-width="4"/>']):
-            svg.add(g)
+    for cx, cy, s in ((160, 120, 44), (470, 70, 30), (720, 190, 38), (300, 260, 26), (1180, 280, 30)):
+        svg.add(f'<path d="{cloud(cx, cy, s, rng)}" fill="#ffffff" opacity="0.9" stroke="#d6e6f2" stroke-width="4"/>')
     return svg
 
 
-def ridge(w, base, waves, step=12):
-    return [(x, base + periodic(x, w, waves)) for x in range(0, w + 1, step)]
-
-
-def peaks(w, count, base, heights, rng):
-    """Pointed peaks along a ridge line, evenly round the width so the edge repeats."""
+def ridge(w, base, peaks, rng, jag=18):
+    """A mountain line across w: straight flanks between peaks, a little jagged, repeating at w."""
     pts = []
-    tops = []
-    for i in range(count):
-        x = (i + 0.5) * w / count + rng.uniform(-0.22, 0.22) * w / count
-        h = rng.choice(heights)
-        tops.append((x, base - h))
-    for i, (x, y) in enumerate(tops):
-        nx = tops[(i + 1) % count][0] + (w if i == count - 1 else 0)
-        saddle = base - rng.uniform(0, 0.45) * min(base - y, base - tops[(i + 1) % count][1])
-        pts += [(x, y), ((x + nx) / 2, saddle)]
-    return tops, pts
+    for i, (px, py) in enumerate(peaks):
+        qx, qy = peaks[(i + 1) % len(peaks)]
+        if i == len(peaks) - 1:
+            qx += w
+        pts.append((px, py))
+        steps = 4
+        valley = max(py, qy) + rng.uniform(60, 120)
+        for k in range(1, steps * 2):
+            t = k / (steps * 2)
+            x = px + (qx - px) * t
+            y = (py + (valley - py) * (t * 2) if t < 0.5 else valley + (qy - valley) * ((t - 0.5) * 2))
+            pts.append((x, min(base, y + rng.uniform(-jag, jag) * (1 - abs(t - 0.5)))))
+    return pts
 
 
-def far(snow=False):
+def wrap_path(w, pts, bottom):
+    """A filled shape under the line, drawn three times so it repeats at w without a seam."""
+    d = poly(pts + [(pts[-1][0], bottom), (pts[0][0], bottom)])
+    return [f'<path transform="translate({dx} 0)" d="{d}" fill="FILL"/>' for dx in (-w, 0, w)]
+
+
+def snow_line(x, w, peaks, depth, seed):
+    """Where the snow ends at x: deepest under a peak, rising toward the valleys."""
+    best = -10000.0
+    for px, py in peaks:
+        for dx in (-w, 0, w):
+            d = abs(x - px - dx)
+            best = max(best, py + depth - 0.9 * d + 12 * math.sin(x * 0.09 + seed) + 8 * math.sin(x * 0.23))
+    return best
+
+
+def snowy_range(svg, w, cid, peaks, color, depth, seed, jag=18, ink=None):
+    """A mountain range repeating at w, its peaks under snow."""
+    pts = ridge(w, 720, peaks, Rng(seed), jag)
+    outline = "".join(g.replace("FILL", color) for g in wrap_path(w, pts, 720))
+    if ink:
+        outline = outline.replace("/>", f' stroke="{TINTE}" stroke-width="3" stroke-opacity="{ink}" stroke-linejoin="round"/>')
+    svg.add(outline)
+    svg.define(f'<clipPath id="{cid}">' + "".join(g.replace(' fill="FILL"', "") for g in wrap_path(w, pts, 720)) + "</clipPath>")
+    line_pts = [(x, min(snow_line(x, w, peaks, depth, seed), 720)) for x in range(-20, w + 21, 12)]
+    snow = poly([(-20, -10)] + line_pts + [(w + 20, -10)])
+    shade = []
+    for px, py in peaks:
+        for dx in (-w, 0, w):
+            x = px + dx
+            shade.append(f'<path d="{poly([(x, py), (x + depth * 1.2, py + depth * 1.1), (x + depth * 0.2, py + depth * 1.1)])}" fill="{SNOW_SHADE}" opacity="0.75"/>')
+    svg.add(group([f'<path d="{snow}" fill="{SNOW}"/>'] + shade, extra=f'clip-path="url(#{cid})"'))
+
+
+def far():
     w = 2172
     svg = Svg(w, 720)
-    rng = Rng(11)
-    for layer, (base, color, snow, heights) in enumerate(((360, "#c3cde2", "#f6f8ff", (150, 200, 250, 180, 120)),
-                                                          (410, "#a9b9d3", "#eef3ff", (90, 130, 170, 110)))):
-        count = 7 if layer == 0 else 10
-        tops, pts = peaks(w, count, base, heights, rng)
-        first = pts[-1][1]
-        outline = [(0, first)] + pts + [(w, first)]
-        d = poly(outline + [(w, 720), (0, 720)])
-        svg.add(f'<path d="{d}" fill="{color}" stroke="{color}" stroke-width="16" stroke-linejoin="round"/>')
-        for x, y in tops:
-            dh = base - y
-            cap = poly([(x - dh * 0.32, y + dh * 0.36), (x - dh * 0.16, y + dh * 0.28), (x - dh * 0.05, y + dh * 0.38),
-                        (x + dh * 0.1, y + dh * 0.26), (x + dh * 0.3, y + dh * 0.34), (x + 6, y - 2), (x - 6, y - 2)])
-            for g in wrapped(w, x, 120, [f'<path d="{cap}" fill="{snow}" stroke="{snow}" stroke-width="10" stroke-linejoin="round"/>']):
-                svg.add(g)
-            shade = poly([(x, y), (x + dh * 0.55, base + 30), (x + dh * 0.15, base + 30)])
-            for g in wrapped(w, x, 160, [f'<path d="{shade}" fill="#7f8fb0" opacity="0.16"/>']):
-                svg.add(g)
-    low = ridge(w, 470, [(3, 14, 0.3), (7, 6, 1.1)])
-    svg.add(f'<path d="{poly(low + [(w, 720), (0, 720)])}" fill="{"#e2eaf3" if snow else "#bcd5bf"}"/>')
+    back = [(0, 250), (300, 170), (560, 260), (820, 140), (1130, 230), (1400, 120), (1700, 210), (1950, 160)]
+    front = [(150, 330), (420, 260), (700, 340), (980, 270), (1260, 330), (1560, 250), (1860, 320)]
+    snowy_range(svg, w, "fernhinten", back, "#c3cde3", 90, 3)
+    snowy_range(svg, w, "fernvorn", front, "#aab9d6", 70, 9)
+    # a pale band of distant pastures at the foot
+    foot = [(x, 520 + periodic(x, w, [(3, 14, 0.3), (7, 6, 1.1)])) for x in range(0, w + 1, 24)]
+    svg.add(f'<path d="{poly(foot + [(w, 720), (0, 720)])}" fill="#b6cfb2"/>')
+    svg.add(f'<path d="{poly(foot, closed=False)}" fill="none" stroke="#cadfc6" stroke-width="4"/>')
     return svg
 
 
-def fir(x, foot, s, color, ink_opacity, snow=False):
-    out = [line(f"M{n(x)} {n(foot)}V{n(foot - 40 * s)}", "#7a5230", 12 * s)]
+def fir(x, foot, h, color, ink_op):
+    """A little fir tree: three stacked triangles on a short trunk."""
+    out = [f'<path d="M{n(x - h * 0.05)} {n(foot)}V{n(foot - h * 0.2)}H{n(x + h * 0.05)}V{n(foot)}Z" fill="#8d6e55"/>']
     for k in range(3):
-        wd, top, base = (70 - 17 * k) * s, foot - (130 + 58 * k) * s, foot - (28 + 56 * k) * s
-        out.append(shape(poly([(x - wd, base), (x, top), (x + wd, base)]), color, width=3,
-                         extra=f'stroke-opacity="{ink_opacity}"'))
-        if snow:
-            half = (top + base) / 2
-            out.append(f'<path d="{poly([(x - wd * 0.5, half), (x, top), (x + wd * 0.5, half)])}" fill="#f6f9ff"/>')
+        top = foot - h + k * h * 0.24
+        wdt = h * (0.22 + 0.1 * k)
+        bottom = top + h * 0.42
+        d = smooth([(x, top), (x + wdt * 0.7, bottom - h * 0.1), (x + wdt, bottom), (x, bottom - h * 0.04),
+                    (x - wdt, bottom), (x - wdt * 0.7, bottom - h * 0.1)], tension=0.08)
+        stroke = f' stroke="{TINTE}" stroke-width="3" stroke-opacity="{ink_op}"' if ink_op else ""
+        out.append(f'<path d="{d}" fill="{color}"{stroke} stroke-linejoin="round"/>')
     return out
 
 
-def mid(snow=False):
+def huette(x, foot, s):
+    """A small alpine hut far away: a wooden box under a big grey roof."""
+    wdt, hgt = 90 * s, 56 * s
+    op = 'stroke="#5a3220" stroke-width="3" stroke-opacity="0.35" stroke-linejoin="round"'
+    return [f'<path d="M{n(x - wdt / 2)} {n(foot)}V{n(foot - hgt)}H{n(x + wdt / 2)}V{n(foot)}Z" fill="#c9a27a" {op}/>',
+            f'<path d="M{n(x - wdt * 0.7)} {n(foot - hgt + 4)}L{n(x)} {n(foot - hgt - 40 * s)}L{n(x + wdt * 0.7)} {n(foot - hgt + 4)}Z" fill="#9a8f88" {op}/>',
+            f'<rect x="{n(x - 14 * s)}" y="{n(foot - hgt * 0.7)}" width="{n(22 * s)}" height="{n(18 * s)}" fill="#8a6a4c"/>']
+
+
+def mid():
     w = 4344
     svg = Svg(w, 720)
-    rng = Rng(23)
-    back = ridge(w, 440, [(4, 34, 0.6), (9, 16, 2.2), (15, 6, 0.4)])
-    svg.add(f'<path d="{poly(back + [(w, 720), (0, 720)])}" fill="{"#dde6f0" if snow else "#b4d69a"}" stroke="{TINTE}" stroke-width="3" '
-            f'stroke-opacity="0.3" stroke-linejoin="round"/>')
-    for i in range(40):
-        x = (i + rng.uniform(0.1, 0.9)) * w / 40
-        y = 440 + periodic(x, w, [(4, 34, 0.6), (9, 16, 2.2), (15, 6, 0.4)]) + 14
-        s = rng.uniform(0.45, 0.7)
-        for g in wrapped(w, x, 60, fir(x, y, s, rng.choice(["#8fbf8a", "#86b684", "#98c792"]), 0.3, snow)):
-            svg.add(g)
-    front = ridge(w, 500, [(5, 18, 1.9), (11, 8, 0.2)])
-    svg.add(f'<path d="{poly(front + [(w, 720), (0, 720)])}" fill="{"#cedae6" if snow else "#a6cf84"}" stroke="{TINTE}" stroke-width="3" '
-            f'stroke-opacity="0.3" stroke-linejoin="round"/>')
-    for i in range(14):
-        x = (i + rng.uniform(0.2, 0.8)) * w / 14
-        y = 500 + periodic(x, w, [(5, 18, 1.9), (11, 8, 0.2)]) + 30
-        r = rng.uniform(22, 34)
-        rock = smooth([(x - r, y), (x - r * 0.8, y - r * 0.7), (x - r * 0.1, y - r), (x + r * 0.7, y - r * 0.6), (x + r, y)],
-                      tension=0.18)
-        for g in wrapped(w, x, 60, [shape(rock, "#c9c6be", width=3, extra='stroke-opacity="0.3"')]):
+    rng = Rng(33)
+    # green mountain flanks, their tops rocky and under snow
+    peaks = [(0, 300), (520, 210), (1020, 320), (1500, 230), (2060, 300), (2600, 200), (3120, 310), (3700, 240)]
+    snowy_range(svg, w, "mitte", peaks, "#a7c488", 36, 5, jag=10, ink=0.3)
+    for px, py in peaks:
+        for dx in (-w, 0, w):
+            x = px + dx
+            if not -300 < x < w + 300:
+                continue
+            for k, (ox, oy, ln) in enumerate(((-40, 70, 50), (30, 60, 60), (-10, 110, 40))):
+                svg.add(line(f"M{n(x + ox)} {n(py + oy)}l{n(ln * 0.4)} {n(ln)}", "#8fae72", 5, 0.6))
+    # rolling meadows in front, with firs and a few huts
+    meadow = [(x, 470 + periodic(x, w, [(4, 26, 0.8), (9, 12, 2.2), (15, 5, 0.4)])) for x in range(0, w + 1, 24)]
+    svg.add(f'<path d="{poly(meadow + [(w, 720), (0, 720)])}" fill="#9dbf7e" stroke="{TINTE}" stroke-width="3" stroke-opacity="0.3"/>')
+    svg.define(f'<linearGradient id="midfill" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9dbf7e"/>'
+               f'<stop offset="1" stop-color="{MID_FILL}"/></linearGradient>')
+    svg.add(f'<path d="{poly(meadow + [(w, 720), (0, 720)])}" fill="url(#midfill)"/>')
+    items = []
+    for i in range(44):
+        x = (i + rng.uniform(0.1, 0.9)) * w / 44
+        y = 470 + periodic(x, w, [(4, 26, 0.8), (9, 12, 2.2), (15, 5, 0.4)])
+        for k in range(int(rng.uniform(1, 4))):
+            fx = x + k * 26 + rng.uniform(-6, 6)
+            items.append((fx, fir(fx, y + 6 + k * 3, rng.uniform(60, 90), rng.choice(["#7fa677", "#86ad7c", "#789f70"]), 0.3)))
+    for hx in (700, 2300, 3600):
+        y = 470 + periodic(hx, w, [(4, 26, 0.8), (9, 12, 2.2), (15, 5, 0.4)])
+        items.append((hx, huette(hx, y + 20, 0.9)))
+    for x, els in items:
+        for g in wrap_copies(w, x, 120, els):
             svg.add(g)
     return svg
 
 
-def near(snow=False):
+def near():
     w = 4344
     svg = Svg(w, 720)
-    rng = Rng(31)
-    waves = [(6, 16, 0.9), (13, 7, 2.4)]
-    meadow = ridge(w, 540, waves)
-    # fir trees standing in the meadow, behind its front edge
-    for i in range(22):
-        x = (i + rng.uniform(0.15, 0.85)) * w / 22
-        y = 540 + periodic(x, w, waves) + 16
-        s = rng.uniform(0.75, 1.05)
-        for g in wrapped(w, x, 80, fir(x, y, s, rng.choice(["#7db377", "#74ab70", "#86bb7f"]), 0.45, snow)):
+    rng = Rng(57)
+    hill = lambda x: 540 + periodic(x, w, [(5, 24, 1.4), (11, 10, 0.3), (19, 4, 2.0)])
+    svg.define(f'<linearGradient id="nearfill" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#a5cf72"/>'
+               f'<stop offset="0.55" stop-color="#94bc58"/><stop offset="1" stop-color="{NEAR_FILL}"/></linearGradient>')
+    # clumps of firs behind the meadow's edge
+    items = []
+    for i in range(26):
+        x = (i + rng.uniform(0.1, 0.9)) * w / 26
+        y = hill(x)
+        group_items = []
+        for k in range(int(rng.uniform(2, 5))):
+            fx = x + (k - 1.5) * 34 + rng.uniform(-8, 8)
+            group_items += fir(fx, y + 14, rng.uniform(110, 170), rng.choice(["#6f9c5c", "#76a462", "#6a9658"]), 0.45)
+        items.append((x, group_items))
+    for x, els in items:
+        for g in wrap_copies(w, x, 200, els):
             svg.add(g)
-    top, bottom = ("#f7fafd", "#e4ecf2") if snow else ("#a9cf6a", NEAR_FILL)
-    svg.define(f'<linearGradient id="wiese" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
-               f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
-    svg.add(f'<path d="{poly(meadow + [(w, 720), (0, 720)])}" fill="url(#wiese)" stroke="{TINTE}" stroke-width="3.5" '
-            f'stroke-opacity="0.45" stroke-linejoin="round"/>')
-    for i in range(90):
-        x = (i + rng.uniform(0, 1)) * w / 90
-        y = 540 + periodic(x, w, waves) + rng.uniform(18, 150)
-        c = rng.choice(["#ffffff", "#d6e2f0"] if snow else ["#fff6e3", "#f2d74a", "#c7a6e8", "#f59ab9", "#6f8fe0"])
-        for g in wrapped(w, x, 10, [f'<circle cx="{n(x)}" cy="{n(y)}" r="4.5" fill="{c}"/>']):
-            svg.add(g)
-    for i in range(60):
-        x = (i + rng.uniform(0, 1)) * w / 60
-        y = 540 + periodic(x, w, waves) + rng.uniform(26, 160)
-        d = f"M{n(x - 8)} {n(y)}q2 -14 -4 -22M{n(x)} {n(y)}q0 -16 3 -26M{n(x + 8)} {n(y)}q1 -12 6 -18"
-        for g in wrapped(w, x, 20, [line(d, "#b9c9dc" if snow else "#6e9a3a", 3, 0.7)]):
+    top = [(x, hill(x)) for x in range(0, w + 1, 20)]
+    svg.add(f'<path d="{poly(top + [(w, 720), (0, 720)])}" fill="url(#nearfill)" stroke="{TINTE}" stroke-width="3.5" stroke-opacity="0.45"/>')
+    # flowers and grass strokes on the meadow
+    dots = []
+    for i in range(140):
+        x = (i + rng.uniform(0, 1)) * w / 140
+        y = hill(x) + rng.uniform(14, 120)
+        c = rng.choice(["#fff6e3", "#ffd23f", "#8f8fe0", "#f59ab9"])
+        dots.append((x, [f'<circle cx="{n(x)}" cy="{n(y)}" r="{n(rng.uniform(3.5, 6))}" fill="{c}"/>',
+                         line(f"M{n(x + 8)} {n(y + 10)}q3 -9 7 -16", "#b6da86", 3.5, 0.8)]))
+    for x, els in dots:
+        for g in wrap_copies(w, x, 20, els):
             svg.add(g)
     return svg
-
-
-# --- things to stand on -----------------------------------------------------------------------
-
-def rock_body(svg, pts, ink, light_at):
-    """A grey rock with its shade on the right and a light spot at the upper left."""
-    d = smooth(pts, tension=0.15)
-    svg.define(f'<clipPath id="rock"><path d="{d}"/></clipPath>')
-    svg.add(shape(d, ROCK, width=ink))
-    w = max(p[0] for p in pts)
-    svg.add(group([f'<rect x="{n(w * 0.66)}" y="0" width="{n(w)}" height="2000" fill="{ROCK_DARK}" opacity="0.45"/>',
-                   f'<ellipse cx="{n(light_at[0])}" cy="{n(light_at[1])}" rx="{n(w * 0.16)}" ry="{n(w * 0.07)}" '
-                   f'fill="{ROCK_LIGHT}" opacity="0.8"/>'], extra='clip-path="url(#rock)"'))
-    svg.add(shape(d, "none", width=ink))
 
 
 def fels():
-    """A boulder on the meadow with a flat top to stand on (row 12)."""
-    w, h = 400, 270
+    """A grey rock slab with a flat top to stand on, floating like a ledge."""
+    w, h, top = 400, 190, 34
     svg = Svg(w, h)
-    ink = 6
-    pts = [(14, 262), (8, 150), (22, 48), (60, 16), (150, 10), (260, 12), (350, 18), (384, 60), (392, 170), (388, 262)]
-    rock_body(svg, pts, ink, (110, 70))
-    svg.add(line("M120 170q30 -26 66 -10M250 120l34 30", ROCK_DARK, 6, 0.7))
-    moss = smooth([(44, 30), (90, 6), (200, 2), (320, 6), (366, 32), (310, 40), (240, 28), (170, 44), (100, 34)], tension=0.16)
-    svg.add(shape(moss, GRASS, width=ink))
-    svg.add(line("M110 16q60 -8 120 -4", GRASS_LIGHT, 7, 0.8))
-    return svg, "alpen/fels.svg"
-
-
-def brett():
-    """A board on two posts, like a bench by a mountain hut; its top (row 12) is the walking surface."""
-    w, h = 400, 540
-    svg = Svg(w, h)
-    ink = 6
-    for x in (70, 330):
-        svg.add(shape(poly([(x - 18, 40), (x + 18, 40), (x + 22, 530), (x - 22, 530)]), WOOD, width=ink))
-        svg.add(f'<rect x="{x + 4}" y="46" width="12" height="478" fill="{WOOD_DARK}" opacity="0.35"/>')
-    svg.add(shape(poly([(86, 250), (104, 234), (314, 470), (296, 486)]), WOOD, width=ink))
-    svg.add(shape(poly([(86, 470), (104, 486), (314, 250), (296, 234)]), WOOD, width=ink))
-    board = smooth([(10, 14), (200, 8), (390, 14), (392, 52), (200, 58), (8, 52)], tension=0.1)
-    svg.add(shape(board, WOOD_LIGHT, width=ink))
-    svg.add(line("M40 34H180M230 30H360", WOOD, 4, 0.6))
-    for x in (70, 330):
-        svg.add(f'<circle cx="{x}" cy="34" r="7" fill="{WOOD_DARK}"/>')
-    for x, d in ((60, -1), (340, 1)):
-        svg.add(shape(smooth([(x - 40, 536), (x - 20 * d, 500), (x, 470), (x + 20 * d, 498), (x + 40, 536)], tension=0.2),
-                      GRASS, width=ink))
-    return svg, "alpen/brett.svg"
-
-
-def steinchen():
-    """A stepping stone standing in the stream: drawn 150 px wide, its top 8 px below the picture's
-    top is the walking surface, and its foot reaches about 20 px into the water 100 px below."""
-    w, h = 500, 420
-    svg = Svg(w, h)
-    ink = 8
-    pts = [(24, 120), (36, 50), (96, 28), (250, 22), (404, 28), (466, 52), (476, 124), (456, 300), (440, 414),
-           (60, 414), (42, 300)]
-    rock_body(svg, pts, ink, (150, 56))
-    svg.add(line("M70 170Q250 200 430 170M90 260q40 -20 90 0", ROCK_DARK, 7, 0.55))
-    # the wet foot where the water laps round it
-    svg.add(f'<path d="M48 350Q250 380 452 350L446 414H54Z" fill="#5aa8d8" opacity="0.45"/>')
-    svg.add(line("M40 350Q140 336 250 352T460 350", "#e8f6ff", 8, 0.9))
-    svg.add(shape(smooth([(110, 40), (180, 26), (260, 30), (230, 46), (160, 50)], tension=0.2), GRASS, width=ink))
-    return svg, "alpen/steinchen.svg"
-
-
-# --- Murmi's burrow, heap, sign and rocks -----------------------------------------------------
-
-BURROW_W, BURROW_H, BURROW_GROUND = 1000, 500, 470  # at 0.2; its bottom lies 6 px below the ground line
-
-
-def hole_path():
-    return smooth([(290, BURROW_GROUND + 6), (300, 360), (380, 292), (500, 270), (620, 292), (700, 360),
-                   (710, BURROW_GROUND + 6)], tension=0.17)
-
-
-def earth_mound(svg, cid, d, ink, shade_x, light):
-    """An earth mound along the path d, shaded on its right from shade_x, a light spot at light."""
-    svg.define(f'<clipPath id="{cid}"><path d="{d}"/></clipPath>')
-    svg.add(shape(d, EARTH, width=ink))
-    lx, ly, rx, ry, op = light
-    svg.add(group([f'<rect x="{shade_x}" y="0" width="400" height="600" fill="{EARTH_DARK}" opacity="0.45"/>',
-                   f'<ellipse cx="{lx}" cy="{ly}" rx="{rx}" ry="{ry}" fill="{EARTH_LIGHT}" opacity="{op}"/>'],
-                  extra=f'clip-path="url(#{cid})"'))
-    svg.add(shape(d, "none", width=ink))
-
-
-def bau_hinten():
-    """The mound with the dark hole Murmi climbs out of."""
-    svg = Svg(BURROW_W, BURROW_H)
-    ink = 12
-    mound = smooth([(40, 496), (110, 380), (250, 250), (420, 200), (600, 204), (770, 260), (900, 380), (960, 496)],
-                   tension=0.17)
-    earth_mound(svg, "hug", mound, ink, 640, (330, 250, 140, 40, 0.7))
-    rng = Rng(7)
-    for _ in range(14):
-        x, y = rng.uniform(140, 860), rng.uniform(300, 460)
-        if 260 < x < 740 and y > 250:
-            continue
-        svg.add(shape(smooth(ellipse_points(x, y, rng.uniform(10, 18), rng.uniform(7, 11), 8)), "#dcb586", width=6))
-    for x, y, s in ((300, 232, 1.0), (540, 200, 1.2), (740, 244, 0.9)):
-        d = f"M{n(x - 24 * s)} {n(y + 8)}q6 -44 -10 -70M{n(x)} {n(y + 6)}q2 -52 14 -84M{n(x + 24 * s)} {n(y + 8)}q10 -36 30 -52"
-        svg.add(line(d, TINTE, 26 * s) + line(d, GRASS, 12 * s))
-    svg.add(shape(hole_path(), HOLE, width=ink))
-    svg.add(f'<path d="{smooth([(330, BURROW_GROUND), (350, 380), (500, 310), (650, 380), (670, BURROW_GROUND)], tension=0.18)}" '
-            f'fill="#24140a" opacity="0.6"/>')
-    return svg, "alpen/bau_hinten.svg"
-
-
-def bau_vorn():
-    """The near rim of the hole, drawn over Murmi."""
-    svg = Svg(BURROW_W, BURROW_H)
-    ink = 12
-    rim = smooth([(230, 496), (250, 458), (330, 436), (500, 444), (670, 436), (750, 458), (770, 496)], tension=0.2)
-    svg.add(shape(rim, EARTH_LIGHT, width=ink))
-    svg.add(f'<path d="{smooth([(300, 494), (330, 470), (500, 476), (670, 470), (700, 494)], tension=0.2)}" '
-            f'fill="{EARTH_DARK}" opacity="0.4"/>')
-    for x, y in ((330, 460), (470, 470), (610, 458), (700, 474)):
-        svg.add(shape(smooth(ellipse_points(x, y, 16, 10, 8)), "#dcb586", width=6))
-    return svg, "alpen/bau_vorn.svg"
-
-
-def aushub():
-    """The heap of earth Murmi throws out of the tunnel's mouth, standing on its bottom middle."""
-    w, h = 900, 440
-    svg = Svg(w, h)
-    ink = 14
-    heap = smooth([(30, 432), (120, 300), (260, 170), (420, 110), (560, 130), (700, 220), (820, 330), (870, 432)],
-                  tension=0.17)
-    earth_mound(svg, "haufen", heap, ink, 560, (340, 180, 110, 36, 0.75))
-    rng = Rng(19)
-    for _ in range(16):
-        x, y = rng.uniform(150, 760), rng.uniform(220, 410)
-        svg.add(shape(smooth(ellipse_points(x, y, rng.uniform(14, 24), rng.uniform(9, 14), 8)),
-                      rng.choice(["#dcb586", "#8a5a36", "#c79a6a"]), width=8))
-    return svg, "alpen/aushub.svg"
+    body = smooth([(24, top + 8), (70, top - 4), (200, top - 8), (330, top - 4), (378, top + 10), (372, 80), (330, 130),
+                   (250, 172), (170, 176), (90, 140), (34, 92)], tension=0.14)
+    svg.add(shape(body, ROCK, width=7))
+    svg.define(f'<clipPath id="fels"><path d="{body}"/></clipPath>')
+    svg.add(group([f'<path d="M230 0H400V200H260Q300 110 230 0Z" fill="{ROCK_DARK}" opacity="0.45"/>',
+                   f'<path d="M60 64Q120 50 170 60Q120 82 70 100Z" fill="{ROCK_LIGHT}" opacity="0.8"/>',
+                   line("M150 110Q190 96 214 134", ROCK_DARK, 6, 0.8), line("M280 80L310 110", ROCK_DARK, 6, 0.7)],
+                  extra='clip-path="url(#fels)"'))
+    moss = smooth([(34, top + 6), (90, top - 10), (200, top - 14), (320, top - 10), (368, top + 8), (320, top + 16), (260, top + 8),
+                   (200, top + 18), (130, top + 8), (70, top + 18)], tension=0.14)
+    svg.add(shape(moss, "#93c45e", width=6))
+    svg.add(line(f"M90 {top - 2}Q200 {top - 10} 300 {top - 2}", "#b3dc7a", 6))
+    svg.save("alpen/fels.svg")
 
 
 def marterl():
-    """Murmi's sign: a little post with a roof and a board showing his paw."""
-    w, h = 600, 1000
+    """A wayside shrine on the summit: a wooden post with a little roofed picture box."""
+    w, h = 520, 1280
     svg = Svg(w, h)
-    ink = 20
-    svg.add(shape(poly([(272, 420), (328, 420), (336, 992), (264, 992)]), WOOD, width=ink))
-    svg.add(f'<rect x="304" y="430" width="22" height="556" fill="{WOOD_DARK}" opacity="0.35"/>')
-    svg.add(shape(smooth([(110, 150), (490, 150), (500, 440), (100, 440)], tension=0.05), WOOD_LIGHT, width=ink))
-    svg.add(shape(smooth([(146, 190), (454, 190), (460, 404), (140, 404)], tension=0.05), "#fff6e3", width=ink * 0.7))
-    roof = poly([(60, 200), (300, 40), (540, 200), (500, 220), (300, 96), (100, 220)])
-    svg.add(shape(roof, "#c25a35", width=ink))
-    # the paw: a pad and four toes
-    svg.add(shape(smooth(ellipse_points(300, 330, 66, 52, 12)), "#b98556", width=ink * 0.6))
-    for dx, dy in ((-70, -62), (-26, -98), (26, -98), (70, -62)):
-        svg.add(shape(smooth(ellipse_points(300 + dx, 330 + dy, 22, 26, 10)), "#b98556", width=ink * 0.6))
-    for x, d in ((300, 1),):
-        svg.add(shape(smooth([(x - 90, 998), (x - 50, 940), (x, 900), (x + 50, 944), (x + 90, 998)], tension=0.2),
-                      GRASS, width=ink))
-    return svg, "alpen/marterl.svg"
-
-
-def fels_paar():
-    """Two rocks lying in the tunnel, scaled to 74 px wide, their bottom 4 px below the floor."""
-    w, h = 400, 250
-    svg = Svg(w, h)
-    ink = 13
-    for pts, spot in (([(20, 242), (24, 140), (70, 80), (150, 70), (220, 110), (236, 242)], (90, 110)),
-                      ([(190, 242), (200, 170), (250, 130), (330, 128), (380, 170), (384, 242)], (250, 160))):
-        d = smooth(pts, tension=0.16)
-        svg.add(shape(d, ROCK, width=ink))
-        svg.add(f'<ellipse cx="{spot[0]}" cy="{spot[1]}" rx="34" ry="14" fill="{ROCK_LIGHT}" opacity="0.8"/>')
-    svg.add(line("M80 190q40 -20 90 0M270 200l40 -20", ROCK_DARK, 10, 0.7))
-    return svg, "erde/fels_paar.svg"
-
-
-# --- flowers ----------------------------------------------------------------------------------
-
-def edelweiss_star(cx, cy, r, ink):
-    out = []
-    for k in range(8):
-        a = 2 * math.pi * k / 8 + 0.2
-        tip = (cx + math.cos(a) * r, cy + math.sin(a) * r)
-        side = (math.cos(a + math.pi / 2) * r * 0.26, math.sin(a + math.pi / 2) * r * 0.26)
-        mid = (cx + math.cos(a) * r * 0.5, cy + math.sin(a) * r * 0.5)
-        out.append(shape(smooth([(cx, cy), (mid[0] + side[0], mid[1] + side[1]), tip, (mid[0] - side[0], mid[1] - side[1])],
-                                tension=0.18), "#f7f6ee", width=ink))
-    out.append(shape(smooth(ellipse_points(cx, cy, r * 0.3, r * 0.3, 10)), "#e8df9a", width=ink * 0.8))
+    ink = 22
+    cx = 260
+    svg.add(shape(poly([(cx - 34, h - 16), (cx - 28, 520), (cx + 28, 520), (cx + 34, h - 16)]), WOOD, width=ink))
+    svg.add(line(f"M{cx + 8} 560V{h - 40}", WOOD_DARK, 10, 0.5))
+    # stones piled round its foot
+    for x, y, rx, ry in ((cx - 80, h - 50, 70, 44), (cx + 84, h - 46, 66, 40), (cx, h - 40, 80, 40)):
+        svg.add(shape(smooth(ellipse_points(x, y, rx, ry, 10)), ROCK, width=ink * 0.8))
+    # the box with its picture
+    svg.add(shape(poly([(cx - 150, 540), (cx - 150, 250), (cx + 150, 250), (cx + 150, 540)]), WOOD_LIGHT, width=ink))
+    svg.add(shape(poly([(cx - 104, 500), (cx - 104, 300), (cx + 104, 300), (cx + 104, 500)]), "#fff6e3", width=ink * 0.7))
+    svg.add(f'<circle cx="{cx}" cy="370" r="46" fill="#f3c648" opacity="0.8"/>')
+    pflanze = [(cx, 470), (cx - 8, 420), (cx + 6, 380)]
+    svg.add(line(smooth(pflanze, closed=False), "#6aa845", 10))
     for k in range(5):
-        a = 2 * math.pi * k / 5
-        out.append(f'<circle cx="{n(cx + math.cos(a) * r * 0.14)}" cy="{n(cy + math.sin(a) * r * 0.14)}" r="{n(r * 0.07)}" fill="#c9b84a"/>')
-    return out
+        a = -math.pi / 2 + 2 * math.pi * k / 5
+        svg.add(f'<ellipse cx="{n(cx + 6 + 22 * math.cos(a))}" cy="{n(370 + 22 * math.sin(a))}" rx="16" ry="12" fill="#ffffff" stroke="{TINTE}" stroke-width="6"/>')
+    svg.add(f'<circle cx="{cx + 6}" cy="370" r="10" fill="#ffd23f"/>')
+    # the little roof with shingles over a wooden gable
+    svg.add(shape(poly([(cx - 150, 270), (cx, 150), (cx + 150, 270)]), WOOD, width=ink * 0.6))
+    svg.add(shape(poly([(cx - 210, 280), (cx, 110), (cx + 210, 280), (cx + 180, 300), (cx, 160), (cx - 180, 300)]), "#b4463a", width=ink))
+    svg.add(line(f"M{cx - 150} 240L{cx} 130L{cx + 150} 240", "#d9705f", 10, 0.8))
+    # a small cross on top
+    svg.add(shape(poly([(cx - 12, 120), (cx - 12, 30), (cx + 12, 30), (cx + 12, 120)]), WOOD, width=ink * 0.7))
+    svg.add(shape(poly([(cx - 44, 62), (cx + 44, 62), (cx + 44, 84), (cx - 44, 84)]), WOOD, width=ink * 0.7))
+    svg.save("alpen/marterl.svg")
 
 
-def stem(svg, pts, ink, width=12, color="#8fb07a"):
-    d = smooth(pts, closed=False)
-    svg.add(line(d, TINTE, width + 2 * ink))
-    svg.add(line(d, color, width))
+def wegweiser():
+    """A signpost with two arrows, one pointing on to the south."""
+    w, h = 560, 700
+    svg = Svg(w, h)
+    ink = 12
+    cx = 240
+    svg.add(shape(poly([(cx - 22, h - 14), (cx - 18, 90), (cx + 18, 90), (cx + 22, h - 14)]), WOOD, width=ink))
+    svg.add(line(f"M{cx + 4} 120V{h - 40}", WOOD_DARK, 6, 0.5))
+    svg.add(shape(poly([(cx - 30, 150), (cx + 200, 150), (cx + 260, 200), (cx + 200, 250), (cx - 30, 250)]), WOOD_LIGHT, width=ink))
+    svg.add(shape(poly([(cx + 30, 290), (cx - 170, 290), (cx - 226, 336), (cx - 170, 382), (cx + 30, 382)]), WOOD_LIGHT, width=ink))
+    # pictures instead of words: a sun for the south, a little house for home
+    svg.add(f'<circle cx="{cx + 120}" cy="200" r="28" fill="#f3c648" stroke="{TINTE}" stroke-width="6"/>')
+    for k in range(8):
+        a = 2 * math.pi * k / 8
+        svg.add(line(f"M{n(cx + 120 + 38 * math.cos(a))} {n(200 + 38 * math.sin(a))}L{n(cx + 120 + 50 * math.cos(a))} {n(200 + 50 * math.sin(a))}", "#e0a22b", 6))
+    svg.add(shape(poly([(cx - 120, 360), (cx - 120, 326), (cx - 96, 306), (cx - 72, 326), (cx - 72, 360)]), "#c25a35", width=6))
+    svg.add(f'<circle cx="{cx}" cy="70" r="26" fill="{WOOD}" stroke="{TINTE}" stroke-width="{ink}"/>')
+    svg.add(shape(smooth([(cx - 60, h - 20), (cx - 30, h - 60), (cx + 40, h - 64), (cx + 70, h - 20)]), "#7fbb4f", width=ink))
+    svg.save("alpen/wegweiser.svg")
 
 
 def edelweiss():
-    svg = Svg(300, 460)
-    cx, base, ink = 150, 452, 13
-    stem(svg, [(cx, base), (cx - 8, 320), (cx + 4, 170)], ink)
-    for a, ln in ((205, 90), (-25, 84), (215, 70)):
-        r = math.radians(a)
-        tip = (cx + math.cos(r) * ln, base - 40 - (ln - 60) + math.sin(r) * ln)
-        svg.add(shape(smooth([(cx, base - 40), ((cx + tip[0]) / 2, (base - 40 + tip[1]) / 2 - 12), tip,
-                              ((cx + tip[0]) / 2, (base - 40 + tip[1]) / 2 + 12)], tension=0.2), "#a9c79a", width=ink))
-    for el in edelweiss_star(cx + 4, 140, 78, ink):
-        svg.add(el)
-    return svg, "alpen/edelweiss.svg"
-
-
-def blumen():
-    """The bunch of mountain flowers at the goal, standing on its bottom middle."""
-    w, h = 520, 420
-    svg = Svg(w, h)
-    ink = 6
-    rng = Rng(13)
+    svg, cx, base, ink = pflanzen.flower_canvas()
+    pflanzen.stem(svg, [(cx, base), (cx - 6, 300), (cx + 4, 170)], ink, 12, color="#9fb69a")
+    pflanzen.leaf(svg, (cx - 2, base - 60), 200, 86, ink, color="#c9d6c4")
+    pflanzen.leaf(svg, (cx, base - 100), -24, 78, ink, color="#c9d6c4")
+    # woolly white star: felted bracts round a cluster of small yellow heads
+    pflanzen.petals(svg, cx + 4, 150, 9, 84, 30, "#f7f5ee", ink, -math.pi / 2)
     for k in range(9):
-        x = 90 + k * 42 + rng.uniform(-10, 10)
-        top = 120 + rng.uniform(-30, 60)
-        stem(svg, [(260 + (x - 260) * 0.3, 412), ((260 + x) / 2, (412 + top) / 2 + 20), (x, top)], ink, 8, "#6aa845")
-    leaves = smooth([(60, 416), (90, 330), (160, 300), (200, 360), (260, 300), (320, 360), (370, 300), (440, 330),
-                     (470, 416)], tension=0.15)
-    svg.add(shape(leaves, GRASS, width=ink))
-    svg.add(line("M120 400q30 -50 60 -70M260 404v-80M400 400q-30 -50 -60 -70", GRASS_DARK, 5, 0.7))
-    heads = [(100, 180, "enzian"), (150, 110, "rose"), (210, 150, "edel"), (270, 90, "enzian"), (320, 160, "gelb"),
-             (370, 100, "rose"), (420, 190, "edel"), (240, 230, "gelb"), (330, 250, "enzian")]
-    for x, y, kind in heads:
-        if kind == "edel":
-            for el in edelweiss_star(x, y, 34, ink):
-                svg.add(el)
-        elif kind == "enzian":
-            bell = smooth([(x - 26, y - 30), (x - 12, y - 18), (x, y - 34), (x + 12, y - 18), (x + 26, y - 30), (x + 18, y + 20),
-                           (x - 18, y + 20)], tension=0.14)
-            svg.add(shape(bell, "#3f6fd8", width=ink))
-            svg.add(f'<path d="M{n(x - 8)} {n(y - 8)}q8 20 0 24" stroke="#8fb0f0" stroke-width="6" fill="none"/>')
-        else:
-            color, centre = ("#f08ab0", "#ffe48a") if kind == "rose" else ("#ffd23f", "#f4a22b")
-            for j in range(5):
-                a = 2 * math.pi * j / 5 - math.pi / 2
-                svg.add(shape(smooth(ellipse_points(x + math.cos(a) * 18, y + math.sin(a) * 18, 16, 16, 8)), color, width=ink))
-            svg.add(shape(smooth(ellipse_points(x, y, 10, 10, 8)), centre, width=ink))
-    return svg, "alpen/blumen.svg"
+        a = -math.pi / 2 + 2 * math.pi * k / 9
+        svg.add(line(f"M{n(cx + 4 + 30 * math.cos(a))} {n(150 + 30 * math.sin(a))}L{n(cx + 4 + 66 * math.cos(a))} {n(150 + 66 * math.sin(a))}", "#dedbd0", 7))
+    for dx, dy in ((-12, -8), (12, -10), (0, 12), (-2, -2)):
+        svg.add(f'<circle cx="{n(cx + 4 + dx)}" cy="{n(150 + dy)}" r="13" fill="#e9cf55" stroke="{TINTE}" stroke-width="5"/>')
+    svg.save("alpen/edelweiss.svg")
 
 
 def main():
     for name, build in (("sky", sky), ("far", far), ("mid", mid), ("near", near)):
         build().save(f"alpen/bg_{name}.svg")
-        build(snow=True).save(f"pass/bg_{name}.svg")
-    for build in (fels, brett, steinchen, bau_hinten, bau_vorn, aushub, marterl, fels_paar,
-                  edelweiss, blumen):
-        svg, rel = build()
-        svg.save(rel)
+    fels()
+    marterl()
+    wegweiser()
+    edelweiss()
 
 
 if __name__ == "__main__":

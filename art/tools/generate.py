@@ -3,12 +3,15 @@
 Run with python3 art/tools/generate.py after changing a generator; commit the results.
 """
 
+import alm
+import alpen
 import baumhaus
 import dora_posen
 import dohle
 import gefaehrten
 import geschichten
 import gelaende
+import heustadel
 import karla_posen
 import liora
 import luftschiff
@@ -29,7 +32,8 @@ import windwichtel
 def main():
     for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
                    tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen, portraets,
-                   schaetze, gefaehrten, luftschiff, dohle, windwichtel):
+                   schaetze, gefaehrten, luftschiff, dohle, windwichtel, alpen, alm,
+                   heustadel):
         module.main()
 
 

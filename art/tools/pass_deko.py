@@ -9,7 +9,7 @@ snow band 230 px wide (drawn at 0.4). The ibex is drawn at 0.33, faces left, and
 
 import math
 
-from alpen import ROCK, ROCK_DARK, ROCK_LIGHT, edelweiss, rock_body
+from alpen_murmi import ROCK, ROCK_DARK, ROCK_LIGHT, edelweiss, rock_body
 from passweg import SNOW, SNOW_SHADE
 from svg import TINTE, Rng, Svg, ellipse_points, group, line, n, poly, shape, smooth
 

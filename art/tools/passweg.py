@@ -1,6 +1,5 @@
 """The way up to the pass: rock bands to stand on (plain and snowy), the rubble plates whole and
-broken, the bridge's plank and rope, the swallow feather, the snow band along the ground, and
-the two pasture flowers of the pass, gentian and silver thistle.
+broken, the bridge's plank and rope, the swallow feather, and the snow band along the ground.
 
 Rock bands and plates carry their walking row in assets/pass/meta.json ("oben", picture rows
 from the top). The snow band is a terrain tile like the grass: 512 px repeating without a seam,
@@ -11,7 +10,7 @@ import json
 import math
 import os
 
-from alpen import GRASS, GRASS_LIGHT, ROCK, ROCK_DARK, ROCK_LIGHT, rock_body, stem
+from alpen_murmi import GRASS, ROCK, ROCK_DARK, ROCK_LIGHT, rock_body
 from svg import ART_DIR, TINTE, Rng, Svg, ellipse_points, group, line, n, poly, shape, smooth
 
 SNOW = "#f7fbff"
@@ -130,48 +129,9 @@ def schnee():
     return svg, "gelaende/schnee.svg"
 
 
-def enzian():
-    svg = Svg(300, 460)
-    cx, base, ink = 150, 452, 13
-    stem(svg, [(cx, base), (cx - 4, 330), (cx + 2, 220)], ink, 12, "#6aa845")
-    for a in (200, -20):
-        r = math.radians(a)
-        tip = (cx + math.cos(r) * 90, base - 30 + math.sin(r) * 40)
-        svg.add(shape(smooth([(cx, base - 20), ((cx + tip[0]) / 2, base - 60), tip, ((cx + tip[0]) / 2, base - 10)], tension=0.2),
-                      GRASS, width=ink))
-    bell = smooth([(cx - 70, 90), (cx - 40, 110), (cx - 20, 70), (cx + 6, 104), (cx + 30, 66), (cx + 48, 108), (cx + 76, 86),
-                   (cx + 40, 190), (cx + 22, 236), (cx - 18, 236), (cx - 36, 190)], tension=0.14)
-    svg.add(shape(bell, "#3a62d0", width=ink))
-    svg.add(f'<path d="M{n(cx - 28)} 130Q{n(cx - 20)} 190 {n(cx - 8)} 222" stroke="#7f9ff0" stroke-width="12" fill="none" stroke-linecap="round"/>')
-    svg.add(line(f"M{n(cx - 4)} 110V200", "#24409a", 8, 0.6))
-    return svg, "alm/enzian.svg"
-
-
-def silberdistel():
-    svg = Svg(300, 460)
-    cx, cy, ink = 150, 360, 8
-    for k in range(12):
-        a = 2 * math.pi * k / 12
-        tip = (cx + math.cos(a) * 130, cy + math.sin(a) * 56)
-        svg.add(shape(smooth([(cx, cy), (cx + math.cos(a + 0.25) * 80, cy + math.sin(a + 0.25) * 38), tip,
-                              (cx + math.cos(a - 0.25) * 80, cy + math.sin(a - 0.25) * 38)], tension=0.2),
-                      "#7fa060", width=ink))
-    for k in range(16):
-        a = 2 * math.pi * k / 16
-        tip = (cx + math.cos(a) * 92, cy - 20 + math.sin(a) * 44)
-        svg.add(shape(poly([(cx + math.cos(a + 0.18) * 30, cy - 20 + math.sin(a + 0.18) * 14), tip,
-                            (cx + math.cos(a - 0.18) * 30, cy - 20 + math.sin(a - 0.18) * 14)]), "#eef0f4", width=ink * 0.6))
-    svg.add(shape(smooth(ellipse_points(cx, cy - 24, 40, 22, 12)), "#e6c86a", width=ink))
-    for k in range(7):
-        a = 2 * math.pi * k / 7
-        svg.add(f'<circle cx="{n(cx + math.cos(a) * 20)}" cy="{n(cy - 24 + math.sin(a) * 10)}" r="5" fill="#c9a040"/>')
-    return svg, "alm/silberdistel.svg"
-
-
 def main():
     for build, args in ((band, ("band_kurz", 400, 230, 30, False)), (band, ("band_schnee", 500, 260, 40, True)),
-                        (geroell, ()), (geroell, (True,)), (planke, ()), (seil, ()), (feder, ()), (schnee, ()),
-                        (enzian, ()), (silberdistel, ())):
+                        (geroell, ()), (geroell, (True,)), (planke, ()), (seil, ()), (feder, ()), (schnee, ())):
         svg, rel = build(*args)
         svg.save(rel)
     path = os.path.join(os.path.dirname(ART_DIR), "assets", "pass", "meta.json")

@@ -18,6 +18,7 @@ import pips
 import savanne_tiere
 import schwalben
 import wimsel
+import windwichtel
 import wuschelchen
 from besetzung import wimsel_pose
 from svg import Svg, group, n
@@ -66,6 +67,7 @@ def bilder():
         "elo": bueste(elo.build(), (380, 200), 0.7),
         "nebelkobold": bueste(kobold.build(), (180, 200), 0.72),
         "giraffe": bueste(savanne_tiere.giraffe(), (540, 170), 0.9),
+        "windwichtel": bueste(windwichtel.build(), (262, 222), 0.74),
         "wuschelchen": bueste(wuschelchen.build(arme="wink"), (256, 300), 0.6),
     }
 

@@ -88,6 +88,21 @@ std::optional<Image> Image::load(std::string_view resource_path) {
     return load_file(file.string());
 }
 
+std::optional<std::pair<int, int>> Image::probe(std::string_view resource_path) {
+    auto file = Paths::resource(resource_path);
+    if (file.empty()) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) ||
+        w <= 0 || h <= 0)
+        return std::nullopt;
+    return std::pair{w, h};
+}
+
 bool Image::exists(std::string_view resource_path) {
     return Paths::resource_exists(resource_path);
 }

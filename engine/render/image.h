@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -27,6 +28,9 @@ class Image {
     static std::optional<Image> decode(std::span<const uint8_t> bytes);
     /// Whether a resource picture exists (a cheap check before loading).
     static bool exists(std::string_view resource_path);
+    /// The width and height of a PNG or JPEG resource from its header, without decoding it;
+    /// nothing for a missing file or one that is no picture.
+    static std::optional<std::pair<int, int>> probe(std::string_view resource_path);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -47,13 +47,19 @@ bool Texture::exists(std::string_view resource_path) {
 std::shared_ptr<Texture> Texture::load(std::string_view resource_path) {
     auto& c = cache();
     if (auto it = c.find(resource_path); it != c.end()) return it->second;
-    std::optional<Image> img = Image::load(resource_path);
-    if (!img || img->empty()) {
+    // Only the header is read here: the pixels are decoded when first needed (drawing, reading
+    // them), so a level's set-up does not decode pictures it never shows.
+    auto size = Image::probe(resource_path);
+    if (!size) {
         log_once("render", "missing picture: " + std::string(resource_path));
         return placeholder();
     }
-    auto tex = from_image(std::move(*img), true);
+    auto tex = detail::TextureAccess::make();
+    tex->mipmaps_ = true;
     tex->path_ = std::string(resource_path);
+    tex->width_ = size->first;
+    tex->height_ = size->second;
+    tex->image_loaded_ = false;
     c.emplace(tex->path_, tex);
     return tex;
 }
@@ -76,7 +82,13 @@ Texture::~Texture() {
 
 const Image& Texture::image() const {
     if (!image_loaded_) {
-        image_ = Image::load(path_).value_or(Image{});
+        std::optional<Image> img = Image::load(path_);
+        if (!img || img->width() != width_ || img->height() != height_) {
+            // A header that promised a picture its body does not hold.
+            log_once("render", "missing picture: " + path_);
+            img = Image(width_, height_, Color(1, 0, 1, 1));
+        }
+        image_ = std::move(*img);
         image_loaded_ = true;
     }
     return image_;

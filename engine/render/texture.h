@@ -19,14 +19,16 @@ struct TextureAccess;
 /// to the picture, so one picture can be tiled in one place and stretched in another.
 enum class TextureFilter { Linear, Nearest };
 
-/// A picture for drawing. The pixels live on the CPU until the renderer first draws it; headless
-/// runs never upload, so a loaded texture always knows its size. Shared by everything that draws
-/// it (std::shared_ptr); pictures loaded by path are cached.
+/// A picture for drawing. A picture loaded by path knows its size from the file's header at once
+/// and decodes its pixels when they are first needed; the pixels live on the CPU until the
+/// renderer first draws it. Shared by everything that draws it (std::shared_ptr); pictures loaded
+/// by path are cached.
 class Texture {
   public:
     /// The picture at a resource path ("assets/alpen/fels.png"), from the cache when loaded
-    /// before. A missing or undecodable picture gives the placeholder (a magenta and white
-    /// checker) and one "[render] missing picture: path" line; it never fails.
+    /// before. A missing file or one that is no picture gives the placeholder (a magenta and
+    /// white checker) and one "[render] missing picture: path" line; a picture whose body turns
+    /// out damaged when decoded shows magenta with the same line. It never fails.
     static std::shared_ptr<Texture> load(std::string_view resource_path);
     /// Whether a picture exists at the resource path (check before loading a picture that may
     /// be absent).

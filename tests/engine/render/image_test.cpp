@@ -92,5 +92,21 @@ TEST(Texture, LoadedWithoutDrawingKnowsItsSizeAndIsCached) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(Texture, APictureWhoseBodyIsDamagedShowsMagentaAtItsHeadersSize) {
+    auto dir = Paths::resources() / "assets" / "test";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(test_pattern().save_png((dir / "heil.png").string()));
+    auto bytes = std::filesystem::file_size(dir / "heil.png");
+    std::filesystem::copy_file(dir / "heil.png", dir / "kaputt.png");
+    std::filesystem::resize_file(dir / "kaputt.png", bytes / 2);  // the header stays whole
+    ASSERT_EQ(Image::probe("assets/test/kaputt.png"), std::pair(32, 16));
+    auto tex = Texture::load("assets/test/kaputt.png");
+    EXPECT_FALSE(tex->is_placeholder());
+    EXPECT_EQ(tex->size(), Vec2(32, 16));
+    EXPECT_EQ(tex->image().pixel(20, 10), Color(1, 0, 1, 1));
+    EXPECT_FALSE(Image::probe("assets/test/fehlt.png"));
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace engine
