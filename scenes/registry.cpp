@@ -8,6 +8,7 @@
 #include "scripts/level01.h"
 #include "scripts/level03.h"
 #include "scripts/level05.h"
+#include "scripts/level18.h"
 #include "scripts/murmis_tunnel.h"
 #include "tests/game/testlevel.h"
 
@@ -41,7 +42,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level15", szene<Platzhalter>());
     r.add("scenes/level16", szene<Platzhalter>());
     r.add("scenes/level17", szene<Platzhalter>());
-    r.add("scenes/level18", szene<Platzhalter>());
+    r.add("scenes/level18", szene<Level18>());
     r.add("scenes/level19", szene<Platzhalter>());
     r.add("scenes/abspann", szene<Abspann>());
     // No station: the test bot's own level, which CI runs with "--autotest".

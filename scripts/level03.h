@@ -149,6 +149,8 @@ class Level03 : public Level {
     virtual void _alm_deko();
     virtual void _gipfel_deko();
     virtual void _schiff_anlegen();
+    /// The Nebelkobold, hidden until he leaves the ship; the first of `_crew`.
+    void _kobold_anlegen();
     /// The fixed sky and three parallax layers that follow the camera sideways and upward.
     virtual void _build_background();
 

@@ -224,7 +224,10 @@ void Level03::_schiff_anlegen() {
     schiff->setup({"kobold", "wimsel"}, true);
     schiff->set_position(SCHIFF);
     _pusteblume = add_child(std::move(schiff));
+    _kobold_anlegen();
+}
 
+void Level03::_kobold_anlegen() {
     auto kobold = std::make_unique<Figur>();
     kobold->set_name("Nebelkobold");
     kobold->setup(std::string(L02) + "kobold_", {"ruhe", "jubel"}, 0.24, {512, 512}, {256, 480});

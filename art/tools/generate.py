@@ -4,6 +4,7 @@ Run with python3 art/tools/generate.py after changing a generator; commit the re
 """
 
 import alm
+import almsommer
 import alpen
 import baumhaus
 import dora_posen
@@ -33,7 +34,7 @@ def main():
     for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
                    tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen, portraets,
                    schaetze, gefaehrten, luftschiff, dohle, windwichtel, alpen, alm,
-                   heustadel):
+                   heustadel, almsommer):
         module.main()
 
 

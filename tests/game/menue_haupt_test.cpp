@@ -284,12 +284,14 @@ TEST(MenueHaupt, TheRunsFirstPlaceholderShowsTheStartMenuAndEveryOneThePauseMenu
     drueck(engine::Key::Return);  // "Los geht's!", and no "weiter" for the scene
     EXPECT_FALSE(szene->_menue->ist_offen());
     EXPECT_EQ(tree.current_scene(), szene);
-    // On to a later placeholder, past the built stories and levels.
-    Ablauf::get().gehe_zu(34);
-    tree.frame(engine::SceneTree::kPhysicsDelta);
-    szene = dynamic_cast<Platzhalter*>(tree.current_scene());
+    // On to a later placeholder, past the stations built by now.
+    szene = nullptr;
+    for (int station = 3; station < Ablauf::ANZAHL_STATIONEN && !szene; ++station) {
+        Ablauf::get().gehe_zu(station);
+        tree.frame(engine::SceneTree::kPhysicsDelta);
+        szene = dynamic_cast<Platzhalter*>(tree.current_scene());
+    }
     ASSERT_TRUE(szene);
-    EXPECT_EQ(tree.current_scene_path(), "scenes/level18");
     EXPECT_FALSE(szene->_menue->ist_offen());
 
     drueck(engine::Key::P);
