@@ -8,6 +8,8 @@
 #include "scripts/level01.h"
 #include "scripts/level03.h"
 #include "scripts/level05.h"
+#include "scripts/level08.h"
+#include "scripts/level17.h"
 #include "scripts/level18.h"
 #include "scripts/murmis_tunnel.h"
 #include "tests/game/testlevel.h"
@@ -32,7 +34,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level05", szene<Level05>());
     r.add("scenes/level06", szene<Platzhalter>());
     r.add("scenes/level07", szene<Platzhalter>());
-    r.add("scenes/level08", szene<Platzhalter>());
+    r.add("scenes/level08", szene<Level08>());
     r.add("scenes/level09", szene<Platzhalter>());
     r.add("scenes/level10", szene<Platzhalter>());
     r.add("scenes/level11", szene<Platzhalter>());
@@ -41,7 +43,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level14", szene<Platzhalter>());
     r.add("scenes/level15", szene<Platzhalter>());
     r.add("scenes/level16", szene<Platzhalter>());
-    r.add("scenes/level17", szene<Platzhalter>());
+    r.add("scenes/level17", szene<Level17>());
     r.add("scenes/level18", szene<Level18>());
     r.add("scenes/level19", szene<Platzhalter>());
     r.add("scenes/abspann", szene<Abspann>());

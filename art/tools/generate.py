@@ -21,6 +21,7 @@ import pips
 import portraets
 import savanne_posen
 import schaetze
+import strand
 import tagebuch
 import titelbild
 import treibgut
@@ -34,7 +35,7 @@ def main():
     for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
                    tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen, portraets,
                    schaetze, gefaehrten, luftschiff, dohle, windwichtel, alpen, alm,
-                   heustadel, almsommer):
+                   heustadel, almsommer, strand):
         module.main()
 
 
