@@ -95,6 +95,8 @@ void Particles::spawn(Particle& p) {
     p.angle = rng_.randf_range(s.angle_min, s.angle_max) * kDeg;
     p.spin = rng_.randf_range(s.spin_min, s.spin_max) * kDeg;
     p.damping = rng_.randf_range(s.damping_min, s.damping_max);
+    // Only emitters that pick colours draw the extra number, so other sequences stay as they were.
+    p.tint = s.color_pick.empty() ? Color{1, 1, 1, 1} : s.color_pick.sample(rng_.randf());
     p.alive = true;
 }
 
@@ -157,8 +159,10 @@ void Particles::draw(Canvas& canvas) {
     Rect2 src{{0, 0}, s.texture ? s.texture->size() : Vec2{1, 1}};
     for (const Particle& p : particles_) {
         if (!p.alive) continue;
-        Color c = s.color_ramp.empty() ? s.color : s.color * s.color_ramp.sample(p.age / life);
-        canvas.set_transform(Transform2D::from_parts(p.pos, p.angle, {p.scale, p.scale}));
+        const double t = p.age / life;
+        Color c = (s.color_ramp.empty() ? s.color : s.color * s.color_ramp.sample(t)) * p.tint;
+        const double scale = s.scale_curve.empty() ? p.scale : p.scale * s.scale_curve.sample(t);
+        canvas.set_transform(Transform2D::from_parts(p.pos, p.angle, {scale, scale}));
         canvas.draw_texture_rect_region(s.texture, {size * -0.5, size}, src, c);
     }
     canvas.set_transform({});

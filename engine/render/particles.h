@@ -31,12 +31,14 @@ struct ParticleSettings {
     Vec2 gravity{0, 98};
     double speed_min = 0, speed_max = 0;
     double scale_min = 1, scale_max = 1;
+    Curve scale_curve{};  ///< over the particle's life, multiplied with its scale
     double angle_min = 0, angle_max = 0;
     double spin_min = 0, spin_max = 0;        ///< degrees per second
     double damping_min = 0, damping_max = 0;  ///< speed lost per second (px/s²)
 
     Color color{1, 1, 1, 1};
     Gradient color_ramp;  ///< over the particle's life, multiplied with `color`
+    Gradient color_pick{};  ///< each particle's own colour, picked at random along it
     TextureRef texture;  ///< drawn centred at its own size times the scale; none draws 8 px squares
     uint64_t seed = 1;
 };
@@ -78,6 +80,7 @@ class Particles : public Node2D {
     struct Particle {
         Vec2 pos, vel;
         double age = 0, scale = 1, angle = 0, spin = 0, damping = 0;
+        Color tint{1, 1, 1, 1};
         bool alive = false;
     };
     void advance(double delta);

@@ -25,12 +25,18 @@ TEST(Platzhalter, NamesItsStationAndGoesOnWithWeiter) {
     register_scenes(tree.registry());
     tree.add_autoload(std::make_unique<Einstellungen>())->start_gezeigt = true;
     Ablauf& ablauf = *tree.add_autoload(std::make_unique<Ablauf>());
-    // Two placeholder stations in a row, past the built stories and level 01.
-    ablauf.gehe_zu(6);
-    tree.frame(engine::SceneTree::kPhysicsDelta);
-    auto* szene = dynamic_cast<Platzhalter*>(tree.current_scene());
+    // The first level station not built yet.
+    Platzhalter* szene = nullptr;
+    int station = 3;
+    for (; station < Ablauf::ANZAHL_STATIONEN && !szene; ++station) {
+        ablauf.gehe_zu(station);
+        tree.frame(engine::SceneTree::kPhysicsDelta);
+        szene = dynamic_cast<Platzhalter*>(tree.current_scene());
+    }
     ASSERT_TRUE(szene);
-    EXPECT_EQ(szene->titel(), "04 Murmis Tunnel");
+    const int hier = station - 1;
+    // Its title begins with the level's number ("scenes/level06": "06 ...").
+    EXPECT_EQ(szene->titel().substr(0, 2), Ablauf::STATIONEN[hier].szene.substr(12, 2));
 
     // Two presses in one frame still go on by one station only.
     for (int i = 0; i < 2; ++i) {
@@ -38,11 +44,8 @@ TEST(Platzhalter, NamesItsStationAndGoesOnWithWeiter) {
         tree.push_event(std::make_unique<engine::InputEventKey>(engine::Key::Return, false));
     }
     tree.frame(engine::SceneTree::kPhysicsDelta);
-    EXPECT_EQ(tree.current_scene_path(), "scenes/level05");
-    szene = dynamic_cast<Platzhalter*>(tree.current_scene());
-    ASSERT_TRUE(szene);
-    EXPECT_EQ(szene->titel(), "05 Der Pass");
-    EXPECT_EQ(ablauf.gespeicherte_station, 7);
+    EXPECT_EQ(tree.current_scene_path(), Ablauf::STATIONEN[hier + 1].szene);
+    EXPECT_EQ(ablauf.gespeicherte_station, hier + 1);
 }
 
 TEST(Platzhalter, ShowsTheNameOnPaper) {

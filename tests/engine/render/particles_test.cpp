@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_tree.h"
+#include "engine/render/canvas.h"
 #include "engine/render/particles.h"
 
 namespace engine {
@@ -77,6 +78,41 @@ TEST_F(ParticlesTest, SameSeedSameParticles) {
         return alive;
     };
     EXPECT_EQ(run(), run());
+}
+
+// Grown over its life by the scale curve, each particle in a colour of its own from the pick.
+TEST_F(ParticlesTest, ScaleCurveGrowsAndColourPickTints) {
+    ParticleSettings s;
+    s.amount = 6;
+    s.lifetime = 1.0;
+    s.explosiveness = 1;
+    s.one_shot = true;
+    s.gravity = {};
+    s.scale_curve = {{{0, 0.5}, {1, 1}}};
+    s.color_pick = {{{0, Color::rgb(0x6b3f1f)}, {1, Color::rgb(0x9a5f30)}}};
+    auto* p = root_->add_child(std::make_unique<Particles>(s));
+    auto groesse = [&] {
+        Canvas c;
+        p->draw(c);
+        return c.bounds().size.x;
+    };
+    step(1);
+    const double frueh = groesse();
+    step(50);
+    const double spaet = groesse();
+    EXPECT_NEAR(frueh, 8 * 0.5, 0.3);  // untextured particles are 8 px squares
+    EXPECT_NEAR(spaet, 8 * 0.97, 0.3);
+
+    Canvas c;
+    p->draw(c);
+    float rot_min = 1, rot_max = 0;
+    for (const detail::CanvasVertex& v : c.vertices()) {
+        EXPECT_GE(v.r, 0x6b / 255.0f - 1e-4f);
+        EXPECT_LE(v.r, 0x9a / 255.0f + 1e-4f);
+        rot_min = std::min(rot_min, v.r);
+        rot_max = std::max(rot_max, v.r);
+    }
+    EXPECT_GT(rot_max - rot_min, 0.02f);  // not all the same colour
 }
 
 }  // namespace
