@@ -14,6 +14,7 @@
 #include "scripts/level17.h"
 #include "scripts/level18.h"
 #include "scripts/murmis_tunnel.h"
+#include "scripts/level12.h"
 #include "tests/game/testlevel.h"
 
 namespace {
@@ -40,7 +41,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level09", szene<Platzhalter>());
     r.add("scenes/level10", szene<Platzhalter>());
     r.add("scenes/level11", szene<Platzhalter>());
-    r.add("scenes/level12", szene<Platzhalter>());
+    r.add("scenes/level12", szene<Level12>());
     r.add("scenes/level13", szene<Platzhalter>());
     r.add("scenes/level14", szene<Platzhalter>());
     r.add("scenes/level15", szene<Level15>());
