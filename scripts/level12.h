@@ -114,6 +114,11 @@ class Level12 : public Level {
     void _build_background();
     engine::Task<> _finish();
 
+  public:
+    /// The savanna sky and its three layers, for the savanna levels; the desert's, tinted warm,
+    /// without the savanna sky.
+    static void _savanne_hintergrund(Level& level);
+
   private:
     void _boden();
     void _deko();

@@ -60,6 +60,10 @@ std::optional<double> positiv(const engine::Json& eintrag, std::string_view key)
 }  // namespace
 
 void Level12::_build_background() {
+    _savanne_hintergrund(*this);
+}
+
+void Level12::_savanne_hintergrund(Level& level) {
     const bool savanne = engine::Texture::exists(pfad(SAV, "bg_sky"));
     const std::string_view ordner = savanne ? SAV : WUESTE;
     const Color farbe = savanne ? Color{1, 1, 1, 1} : Color{1.0f, 0.92f, 0.7f, 1.0f};
@@ -76,7 +80,7 @@ void Level12::_build_background() {
     sprite->set_scale({s, s});
     sprite->set_modulate(farbe);
     schicht->add_child(std::move(sprite));
-    add_child(std::move(schicht));
+    level.add_child(std::move(schicht));
 
     for (const Ebene& e : EBENEN) {
         engine::TextureRef bild = engine::Texture::load(pfad(ordner, std::string("bg_") += e.name));
@@ -87,7 +91,7 @@ void Level12::_build_background() {
         teil->set_centered(false);
         teil->set_modulate(farbe);
         ebene->add_child(std::move(teil));
-        add_child(std::move(ebene));
+        level.add_child(std::move(ebene));
     }
 }
 

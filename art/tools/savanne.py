@@ -177,6 +177,54 @@ def erde():
     svg.save("gelaende/erde_savanne.svg")
 
 
+def fels_kachel():
+    """Pale rock with cracks and round stones; repeats both ways. The levels tint it warm."""
+    t = gelaende.TILE
+    svg = Svg(t, t)
+    rng = Rng(27)
+    svg.add(f'<rect width="{t}" height="{t}" fill="#d8d0c4"/>')
+    out = []
+    for _ in range(10):
+        x, y = rng.uniform(0, t), rng.uniform(0, t)
+        blot = smooth(ellipse_points(0, 0, rng.uniform(50, 90), rng.uniform(26, 44), 9))
+        out.append((x, y, [f'<path d="{blot}" fill="#bdb3a4" opacity="0.5" transform="translate({n(x)} {n(y)})"/>']))
+    for _ in range(8):
+        x, y = rng.uniform(0, t), rng.uniform(0, t)
+        pts = [(0, 0)]
+        for _ in range(4):
+            pts.append((pts[-1][0] + rng.uniform(16, 34), pts[-1][1] + rng.uniform(-16, 16)))
+        out.append((x, y, [f'<g transform="translate({n(x)} {n(y)})">' + line(poly(pts, closed=False), "#9c9080", 5, 0.7) + "</g>"]))
+    for _ in range(14):
+        x, y = rng.uniform(0, t), rng.uniform(0, t)
+        r = rng.uniform(10, 22)
+        stone = smooth(ellipse_points(0, 0, r * 1.3, r, 8, rng.uniform(0, 3)))
+        out.append((x, y, [f'<g transform="translate({n(x)} {n(y)})">' + shape(stone, "#e8e2d8", ink="#9c9080", width=4)
+                           + f'<ellipse cx="{n(-r * 0.3)}" cy="{n(-r * 0.35)}" rx="{n(r * 0.45)}" ry="{n(r * 0.28)}" fill="#ffffff" opacity="0.5"/>' + "</g>"]))
+    for x, y, items in out:
+        for dy in (-t, 0, t):
+            if -130 < y + dy < t + 130:
+                svg.add(group(gelaende.wrapped(t, x, items), f"translate(0 {dy})" if dy else None))
+    svg.save("gelaende/fels.svg")
+
+
+def rufzeichen():
+    """Elo's call sign: a post with a round board showing an elephant's head."""
+    w, h = 200, 420
+    svg = Svg(w, h)
+    svg.add(shape(poly([(88, h - 4), (92, 150), (108, 150), (112, h - 4)]), "#8a6238", width=9))
+    svg.add(shape(smooth(ellipse_points(100, 100, 84, 84, 16)), "#e8c890", width=9))
+    svg.add(f'<circle cx="100" cy="100" r="66" fill="none" stroke="#c8a06a" stroke-width="6"/>')
+    head = smooth(ellipse_points(100, 92, 34, 30, 12))
+    svg.add(shape(head, "#9a9aa4", width=5))
+    for side in (-1, 1):
+        svg.add(shape(smooth(ellipse_points(100 + side * 40, 92, 20, 26, 10)), "#b8b8c2", width=5))
+    svg.add(line("M100 110Q104 140 122 146", TINTE, 16))
+    svg.add(line("M100 110Q104 140 122 146", "#9a9aa4", 8))
+    for side in (-1, 1):
+        svg.add(f'<circle cx="{100 + side * 12}" cy="86" r="5" fill="{TINTE}"/>')
+    svg.save("savanne/rufzeichen.svg")
+
+
 def akazie():
     """The acacia she stands on: the top of its flat crown is the walking row."""
     w, h = 900, 1000
@@ -338,6 +386,8 @@ def main():
     kopje()
     feder()
     hohes_gras()
+    fels_kachel()
+    rufzeichen()
     write_meta()
 
 
