@@ -16,6 +16,7 @@
 #include "scripts/murmis_tunnel.h"
 #include "scripts/level12.h"
 #include "scripts/level13.h"
+#include "scripts/level14.h"
 #include "tests/game/testlevel.h"
 
 namespace {
@@ -44,7 +45,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level11", szene<Platzhalter>());
     r.add("scenes/level12", szene<Level12>());
     r.add("scenes/level13", szene<Level13>());
-    r.add("scenes/level14", szene<Platzhalter>());
+    r.add("scenes/level14", szene<Level14>());
     r.add("scenes/level15", szene<Level15>());
     r.add("scenes/level16", szene<Level16>());
     r.add("scenes/level17", szene<Level17>());

@@ -145,14 +145,18 @@ void Level13::_level_process(double delta) {
 }
 
 void Level13::_update_gegner(double delta) {
-    const bool gnade = _unverwundbar_zaehlen(delta);
-    if (_wimsel->frozen || _busy || gnade) return;
-    for (Dohle* rabe : _raben) {
-        const std::string_view was = rabe->pruefe(*_wimsel);
+    _raben_schritt(*this, _raben, delta);
+}
+
+void Level13::_raben_schritt(Level& level, const std::vector<Dohle*>& raben, double delta) {
+    const bool gnade = level._unverwundbar_zaehlen(delta);
+    if (level._wimsel->frozen || level._busy || gnade) return;
+    for (Dohle* rabe : raben) {
+        const std::string_view was = rabe->pruefe(*level._wimsel);
         if (was == "verscheucht") {
-            _wimsel->velocity.y = -420;
+            level._wimsel->velocity.y = -420;
         } else if (was == "treffer") {
-            _getroffen(rabe->position().x);
+            level._getroffen(rabe->position().x);
             return;
         }
     }

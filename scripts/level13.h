@@ -134,11 +134,21 @@ class Level13 : public Level {
     void _raben_anlegen();
 
     engine::Task<> _loch_fuellen();
+    /// The animals that come to drink walk in together; returns when all have arrived.
+    engine::Task<> _tiere_kommen();
     engine::Task<> _oma_graebt();
     /// Grows the plant: its platform on, its green picture growing from 30 %.
     void _wachsen(Pflanze& pflanze);
-    /// Drops flying from a to b; returns at once.
-    void _wasserstrahl(Vec2 a, Vec2 b);
+
+  public:
+    /// Elo's jet: drops flying from a to b on an arc `bogen` high, added to the level; returns
+    /// at once.
+    static void _wasserstrahl(Level& level, Vec2 a, Vec2 b, double bogen = 120);
+    /// The hornbills' step: the grace blink, and while she is free a landing on a bird scares
+    /// it and bounces her, any other touch costs a heart.
+    static void _raben_schritt(Level& level, const std::vector<Dohle*>& raben, double delta);
+
+  private:
     void _spritzer(Vec2 p);
     void _erdbrocken(Vec2 p);
 };

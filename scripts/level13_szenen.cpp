@@ -8,6 +8,7 @@
 #include "engine/core/tween.h"
 #include "engine/core/waits.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/particles.h"
 #include "engine/render/polygon.h"
 #include "engine/render/sprite.h"
@@ -21,6 +22,11 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 GRABEN_BLICK{1410, 396};
+
+double smoothstep(double a, double b, double x) {
+    const double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
 
 std::string pfad(std::string_view ordner, std::string_view name) {
     return std::string(ordner) + std::string(name) + ".png";
@@ -70,6 +76,7 @@ engine::Task<> Level13::_graben() {
         tauschen(*baby, pfad(WL, "elefant_baby_spritzt"));
     co_await _loch_fuellen();
     _spritzer({1275, 608});
+    co_await _tiere_kommen();
 
     auto wasser = _talk({
         {"Pips", "Wasser! Schau, da kommen schon ein Kranich und ein Warzenschwein!"},
@@ -135,6 +142,54 @@ engine::Task<> Level13::_loch_fuellen() {
     }
 }
 
+engine::Task<> Level13::_tiere_kommen() {
+    struct Gast {
+        std::string_view name;
+        double ziel_x, hoehe, beinansatz;
+    };
+    static constexpr Gast GAESTE[] = {{"warzenschwein", LOCH.first + 170, 98, 0.62},
+                                      {"kranich", LOCH.first - 48, 58, 0.6},
+                                      {"impala", LOCH.first + 10, 112, 0.52}};
+    auto gang = engine::Shader::load("scripts/wasserloch_gang.glsl");
+    std::vector<std::shared_ptr<engine::Tween>> wege;
+    for (int i = 0; i < 3; ++i) {
+        const Gast& g = GAESTE[i];
+        const std::string datei = pfad(WL, g.name);
+        if (!engine::Texture::exists(datei)) continue;
+        auto bild = std::make_unique<engine::Sprite>(engine::Texture::load(datei));
+        const double s = g.hoehe / std::max(1, bild->texture()->height());
+        bild->set_scale({s, s});
+        bild->set_offset({0, -bild->texture()->height() / 2.0});
+        bild->set_z_index(Z_FIGUREN - 2);
+        bild->set_modulate({1, 1, 1, 0});
+        auto material = std::make_shared<engine::Material>(gang);
+        material->set("beinansatz", g.beinansatz);
+        material->set("trinkt", engine::Material::Value(i == 0));
+        bild->set_material(material);
+        const Vec2 ziel{g.ziel_x, i == 0 ? 619.0 : 602.0};
+        const Vec2 start{ziel.x - 365 - 45 * i, 601};
+        bild->set_position(start);
+        engine::Sprite* tier = add_child(std::move(bild));
+        auto weg = tier->create_tween();
+        weg->tween_interval(0.18 * i);
+        weg->tween_method<double>(
+            [h = engine::Handle<engine::Sprite>(tier), material, start, ziel, i](const double& t) {
+                if (!h) return;
+                const double kraft = 1 - smoothstep(0.8, 1, t);
+                const double phase = t * 2 * std::numbers::pi * (6 + i);
+                h->set_position(start + (ziel - start) * t -
+                                Vec2{0, std::abs(std::sin(phase)) * 4 * kraft});
+                h->set_rotation(std::sin(phase) * 0.045 * kraft);
+                h->set_modulate({1, 1, 1, static_cast<float>(smoothstep(0, 0.12, t))});
+                material->set("gang", kraft);
+                material->set("schritt", phase);
+            },
+            0.0, 1.0, 2.2 + 0.12 * i);
+        wege.push_back(weg);
+    }
+    for (const auto& weg : wege) co_await *weg;
+}
+
 engine::Task<> Level13::_spritzen(int ruf) {
     _wimsel->frozen = true;
     const double zeichen = RUFE[ruf];
@@ -151,7 +206,7 @@ engine::Task<> Level13::_spritzen(int ruf) {
     _elo->pose = "spritzt";
     for (Pflanze& p : _pflanzen) {
         if (p.zeile.ruf != ruf) continue;
-        _wasserstrahl({x + 110, 430}, {p.zeile.x, p.zeile.oben});
+        _wasserstrahl(*this, {x + 110, 430}, {p.zeile.x, p.zeile.oben});
         co_await engine::seconds(0.45);
         _wachsen(p);
         co_await engine::seconds(0.3);
@@ -217,21 +272,21 @@ void Level13::_wachsen(Pflanze& p) {
     _spritzer({z.x, z.oben});
 }
 
-void Level13::_wasserstrahl(Vec2 a, Vec2 b) {
+void Level13::_wasserstrahl(Level& level, Vec2 a, Vec2 b, double bogen) {
     for (int k = 0; k < 14; ++k) {
-        auto tropfen = std::make_unique<engine::Sprite>(_soft_texture());
+        auto tropfen = std::make_unique<engine::Sprite>(level._soft_texture());
         tropfen->set_scale({0.35, 0.35});
         tropfen->set_modulate({0.6f, 0.85f, 1.0f, 0.9f});
         tropfen->set_z_index(Z_FIGUREN + 1);
         tropfen->set_position(a);
-        engine::Sprite* t = add_child(std::move(tropfen));
+        engine::Sprite* t = level.add_child(std::move(tropfen));
         auto flug = t->create_tween();
         flug->tween_interval(k * 0.025);
         flug->tween_method<double>(
-            [h = engine::Handle<engine::Sprite>(t), a, b](const double& s) {
+            [h = engine::Handle<engine::Sprite>(t), a, b, bogen](const double& s) {
                 if (h)
                     h->set_position(a + (b - a) * s -
-                                    Vec2{0, std::sin(s * std::numbers::pi) * 120});
+                                    Vec2{0, std::sin(s * std::numbers::pi) * bogen});
             },
             0.0, 1.0, 0.45);
         flug->tween_callback([h = engine::Handle<engine::Sprite>(t)] {

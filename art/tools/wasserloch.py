@@ -125,12 +125,67 @@ def ranke(gruen):
     svg.save("wasserloch/ranke_gruen.svg")
 
 
+def beine(svg, xs, top, bottom, color, width):
+    for x in xs:
+        svg.add(line(f"M{x} {top}L{x} {bottom}", TINTE, width + 10))
+        svg.add(line(f"M{x} {top}L{x} {bottom}", color, width))
+
+
+def warzenschwein():
+    w, h = 300, 240
+    svg = Svg(w, h)
+    beine(svg, (80, 110, 190, 220), 150, 232, "#8a7060", 16)
+    body = smooth(ellipse_points(140, 120, 110, 62, 16))
+    svg.add(shape(body, "#9a8070", width=7))
+    svg.add(line("M60 70Q120 50 200 66", "#5e4436", 14))
+    head = smooth([(210, 90), (262, 96), (292, 140), (284, 170), (240, 168), (206, 140)], tension=0.15)
+    svg.add(shape(head, "#a08676", width=7))
+    svg.add(line("M268 150q14 -16 6 -34M252 154q10 -14 4 -28", "#f3ead8", 7))
+    svg.add(f'<circle cx="244" cy="118" r="6" fill="{TINTE}"/>')
+    svg.add(line("M34 100q-16 10 -10 30", TINTE, 6))
+    svg.save("wasserloch/warzenschwein.svg")
+
+
+def kranich():
+    w, h = 200, 260
+    svg = Svg(w, h)
+    beine(svg, (90, 110), 160, 254, "#4a4a4a", 6)
+    body = smooth([(40, 130), (90, 100), (150, 110), (160, 150), (100, 170), (50, 160)], tension=0.15)
+    svg.add(shape(body, "#b8bcc8", width=6))
+    svg.add(line("M140 120Q170 60 150 30", TINTE, 22))
+    svg.add(line("M140 120Q170 60 150 30", "#c8ccd6", 12))
+    svg.add(shape(smooth(ellipse_points(152, 28, 18, 15, 10)), "#c8ccd6", width=6))
+    svg.add(f'<circle cx="156" cy="14" r="10" fill="#f0c040" stroke="{TINTE}" stroke-width="4"/>')
+    svg.add(shape("M168 28L196 36L168 40Z", "#4a4a4a", width=4))
+    svg.add(f'<circle cx="158" cy="26" r="4" fill="{TINTE}"/>')
+    svg.save("wasserloch/kranich.svg")
+
+
+def impala():
+    w, h = 280, 300
+    svg = Svg(w, h)
+    beine(svg, (70, 95, 185, 205), 170, 294, "#c08050", 9)
+    body = smooth(ellipse_points(138, 150, 92, 40, 16))
+    svg.add(shape(body, "#d0905a", width=7))
+    svg.add(f'<path d="M60 168Q138 196 216 168" fill="none" stroke="#f6e6cc" stroke-width="12"/>')
+    svg.add(line("M208 130Q226 90 232 64", TINTE, 30))
+    svg.add(line("M208 130Q226 90 232 64", "#d0905a", 18))
+    head = smooth([(220, 44), (252, 46), (272, 78), (258, 88), (228, 76)], tension=0.15)
+    svg.add(shape(head, "#d89a64", width=6))
+    svg.add(line("M232 46Q220 10 240 -4M244 46Q250 12 268 0", "#5e4436", 7))
+    svg.add(f'<circle cx="246" cy="60" r="5" fill="{TINTE}"/>')
+    svg.save("wasserloch/impala.svg")
+
+
 def main():
     for voll in (False, True):
         loch(voll)
         seerose(voll)
         schilf(voll)
         ranke(voll)
+    warzenschwein()
+    kranich()
+    impala()
 
 
 if __name__ == "__main__":
