@@ -151,60 +151,48 @@ def band():
     svg.save("gelaende/savanne.svg")
 
 
-def erde():
-    """Red-brown savanna earth with pale pebbles; repeats both ways."""
+def kachel(datei, seed, grund, fleck, stein, stein_tinte, krumen=None, risse=None):
+    """A terrain tile of blots, stones and crumbs or cracks that repeats both ways."""
     t = gelaende.TILE
     svg = Svg(t, t)
-    rng = Rng(19)
-    svg.add(f'<rect width="{t}" height="{t}" fill="{EARTH}"/>')
+    rng = Rng(seed)
+    svg.add(f'<rect width="{t}" height="{t}" fill="{grund}"/>')
     out = []
     for _ in range(12):
         x, y = rng.uniform(0, t), rng.uniform(0, t)
-        blot = smooth(ellipse_points(0, 0, rng.uniform(40, 80), rng.uniform(20, 36), 9))
-        out.append((x, y, [f'<path d="{blot}" fill="{EARTH_DARK}" opacity="0.35" transform="translate({n(x)} {n(y)})"/>']))
-    for _ in range(22):
+        blot = smooth(ellipse_points(0, 0, rng.uniform(40, 90), rng.uniform(20, 44), 9))
+        out.append((x, y, [f'<path d="{blot}" fill="{fleck}" opacity="0.4" transform="translate({n(x)} {n(y)})"/>']))
+    if risse:
+        for _ in range(8):
+            x, y = rng.uniform(0, t), rng.uniform(0, t)
+            pts = [(0, 0)]
+            for _ in range(4):
+                pts.append((pts[-1][0] + rng.uniform(16, 34), pts[-1][1] + rng.uniform(-16, 16)))
+            out.append((x, y, [f'<g transform="translate({n(x)} {n(y)})">' + line(poly(pts, closed=False), risse, 5, 0.7) + "</g>"]))
+    for _ in range(18):
         x, y = rng.uniform(0, t), rng.uniform(0, t)
-        r = rng.uniform(6, 13)
-        stone = smooth(ellipse_points(0, 0, r * 1.3, r, 8, rng.uniform(0, 3)))
-        out.append((x, y, [f'<g transform="translate({n(x)} {n(y)})">' + shape(stone, "#e2c08e", width=4) + "</g>"]))
-    for _ in range(50):
-        x, y = rng.uniform(0, t), rng.uniform(0, t)
-        out.append((x, y, [f'<circle cx="{n(x)}" cy="{n(y)}" r="{n(rng.uniform(2, 4))}" fill="#8a5630" opacity="0.5"/>']))
+        r = rng.uniform(6, 18)
+        form = smooth(ellipse_points(0, 0, r * 1.3, r, 8, rng.uniform(0, 3)))
+        out.append((x, y, [f'<g transform="translate({n(x)} {n(y)})">' + shape(form, stein, ink=stein_tinte, width=4) + "</g>"]))
+    if krumen:
+        for _ in range(50):
+            x, y = rng.uniform(0, t), rng.uniform(0, t)
+            out.append((x, y, [f'<circle cx="{n(x)}" cy="{n(y)}" r="{n(rng.uniform(2, 4))}" fill="{krumen}" opacity="0.5"/>']))
     for x, y, items in out:
         for dy in (-t, 0, t):
             if -130 < y + dy < t + 130:
                 svg.add(group(gelaende.wrapped(t, x, items), f"translate(0 {dy})" if dy else None))
-    svg.save("gelaende/erde_savanne.svg")
+    svg.save(datei)
+
+
+def erde():
+    """Red-brown savanna earth with pale pebbles."""
+    kachel("gelaende/erde_savanne.svg", 19, EARTH, EARTH_DARK, "#e2c08e", TINTE, krumen="#8a5630")
 
 
 def fels_kachel():
-    """Pale rock with cracks and round stones; repeats both ways. The levels tint it warm."""
-    t = gelaende.TILE
-    svg = Svg(t, t)
-    rng = Rng(27)
-    svg.add(f'<rect width="{t}" height="{t}" fill="#d8d0c4"/>')
-    out = []
-    for _ in range(10):
-        x, y = rng.uniform(0, t), rng.uniform(0, t)
-        blot = smooth(ellipse_points(0, 0, rng.uniform(50, 90), rng.uniform(26, 44), 9))
-        out.append((x, y, [f'<path d="{blot}" fill="#bdb3a4" opacity="0.5" transform="translate({n(x)} {n(y)})"/>']))
-    for _ in range(8):
-        x, y = rng.uniform(0, t), rng.uniform(0, t)
-        pts = [(0, 0)]
-        for _ in range(4):
-            pts.append((pts[-1][0] + rng.uniform(16, 34), pts[-1][1] + rng.uniform(-16, 16)))
-        out.append((x, y, [f'<g transform="translate({n(x)} {n(y)})">' + line(poly(pts, closed=False), "#9c9080", 5, 0.7) + "</g>"]))
-    for _ in range(14):
-        x, y = rng.uniform(0, t), rng.uniform(0, t)
-        r = rng.uniform(10, 22)
-        stone = smooth(ellipse_points(0, 0, r * 1.3, r, 8, rng.uniform(0, 3)))
-        out.append((x, y, [f'<g transform="translate({n(x)} {n(y)})">' + shape(stone, "#e8e2d8", ink="#9c9080", width=4)
-                           + f'<ellipse cx="{n(-r * 0.3)}" cy="{n(-r * 0.35)}" rx="{n(r * 0.45)}" ry="{n(r * 0.28)}" fill="#ffffff" opacity="0.5"/>' + "</g>"]))
-    for x, y, items in out:
-        for dy in (-t, 0, t):
-            if -130 < y + dy < t + 130:
-                svg.add(group(gelaende.wrapped(t, x, items), f"translate(0 {dy})" if dy else None))
-    svg.save("gelaende/fels.svg")
+    """Pale rock with cracks and round stones; the levels tint it warm."""
+    kachel("gelaende/fels.svg", 27, "#d8d0c4", "#bdb3a4", "#e8e2d8", "#9c9080", risse="#9c9080")
 
 
 def rufzeichen():

@@ -14,46 +14,15 @@
 #include "scripts/level12.h"
 #include "scripts/reittier.h"
 #include "tests/game/level_bild.h"
-#include "tests/game/level_fixture.h"
+#include "tests/game/savannen_spiel.h"
 
 using engine::Vec2;
 
 namespace {
 
-class Level12Spiel : public level_test::LevelTest {
+class Level12Spiel : public level_test::SavannenSpiel<Level12> {
   protected:
-    // Built and past its introduction: the airship has landed and the talk is confirmed.
-    Level12* baue_level() {
-        auto* l = static_cast<Level12*>(
-            tree().set_scene_now(std::make_unique<Level12>(), "scenes/level12"));
-        for (int i = 0; i < 1200 && l->_busy; ++i) {
-            bild();
-            if (!im_dialog(*l).empty() && l->_dialog->is_open()) weiter();
-        }
-        EXPECT_FALSE(l->_busy);
-        return l;
-    }
-    Wimsel& hin(Level& l, Vec2 wo) {
-        l._wimsel->set_position(wo);
-        l._wimsel->velocity = {};
-        return *l._wimsel;
-    }
-    template <class F>
-    bool bis(F bedingung, int bilder = 600) {
-        for (int i = 0; i < bilder; ++i) {
-            bild();
-            if (bedingung()) return true;
-        }
-        return false;
-    }
-    // Confirms every halting line until the story step has ended.
-    void gespraech(Level& l, int bilder = 900) {
-        for (int i = 0; i < bilder && l._busy; ++i) {
-            bild();
-            if (l._dialog->is_open() && !im_dialog(l).empty()) weiter();
-        }
-        ASSERT_FALSE(l._busy);
-    }
+    Level12* baue_level() { return SavannenSpiel::baue_level("scenes/level12"); }
     static Vec2 sitz(const Reittier& t) { return t.position() + Vec2{t.versatz, -t.hoehe}; }
 };
 

@@ -9,7 +9,7 @@
 #include "scripts/level13.h"
 #include "scripts/reittier.h"
 #include "tests/game/level_bild.h"
-#include "tests/game/level_fixture.h"
+#include "tests/game/savannen_spiel.h"
 
 using engine::Vec2;
 
@@ -44,27 +44,9 @@ TEST(Level13Regeln, TheRockOutlineRunsFromItsFootOverItsTopToItsFoot) {
     EXPECT_EQ(u[15], Vec2(3664, 632));
 }
 
-class Level13Spiel : public level_test::LevelTest {
+class Level13Spiel : public level_test::SavannenSpiel<Level13> {
   protected:
-    Level13* baue_level() {
-        auto* l = static_cast<Level13*>(
-            tree().set_scene_now(std::make_unique<Level13>(), "scenes/level13"));
-        gespraech(*l);
-        return l;
-    }
-    Wimsel& hin(Level& l, Vec2 wo) {
-        l._wimsel->set_position(wo);
-        l._wimsel->velocity = {};
-        return *l._wimsel;
-    }
-    // Confirms every halting line until the story step has ended.
-    void gespraech(Level& l, int bilder = 1500) {
-        for (int i = 0; i < bilder && (l._busy || i < 2); ++i) {
-            bild();
-            if (l._dialog->is_open() && !im_dialog(l).empty()) weiter();
-        }
-        ASSERT_FALSE(l._busy);
-    }
+    Level13* baue_level() { return SavannenSpiel::baue_level("scenes/level13"); }
 };
 
 TEST_F(Level13Spiel, TheFamilyDigsThenEloSpraysEachSignOnce) {

@@ -10,7 +10,7 @@
 #include "scripts/level14.h"
 #include "scripts/schwalbe.h"
 #include "tests/game/level_bild.h"
-#include "tests/game/level_fixture.h"
+#include "tests/game/savannen_spiel.h"
 
 using engine::Vec2;
 
@@ -75,26 +75,9 @@ TEST(Level14Regeln, EloStopsBeforeAnArmHeWouldCross) {
     for (const Case& c : cases) EXPECT_EQ(Level14::_elo_ziel(c.elo, c.sie), c.ziel) << c.was;
 }
 
-class Level14Spiel : public level_test::LevelTest {
+class Level14Spiel : public level_test::SavannenSpiel<Level14> {
   protected:
-    Level14* baue_level() {
-        auto* l = static_cast<Level14*>(
-            tree().set_scene_now(std::make_unique<Level14>(), "scenes/level14"));
-        gespraech(*l);
-        return l;
-    }
-    Wimsel& hin(Level& l, Vec2 wo) {
-        l._wimsel->set_position(wo);
-        l._wimsel->velocity = {};
-        return *l._wimsel;
-    }
-    void gespraech(Level& l, int bilder = 1500) {
-        for (int i = 0; i < bilder && (l._busy || i < 2); ++i) {
-            bild();
-            if (l._dialog->is_open() && !im_dialog(l).empty()) weiter();
-        }
-        ASSERT_FALSE(l._busy);
-    }
+    Level14* baue_level() { return SavannenSpiel::baue_level("scenes/level14"); }
 };
 
 TEST_F(Level14Spiel, ElosSprayWakesAGroupThatFliesAlong) {
@@ -131,10 +114,7 @@ TEST_F(Level14Spiel, TheGoalIsUpOnTheBundleAndBelowItFenniHelps) {
     hin(*l, {Level14::BUENDEL.x, Level14::BUENDEL.y - 4});
     bild(10);
     ASSERT_TRUE(l->_busy);
-    for (int i = 0; i < 3000 && !l->finished; ++i) {
-        bild();
-        if (l->_dialog->is_open() && !im_dialog(*l).empty()) weiter();
-    }
+    bis_zum_ende(*l);
     ASSERT_TRUE(l->finished);
     EXPECT_TRUE(l->_schwarm_steigt);
     EXPECT_EQ(l->_flieger.size(), 14u);
