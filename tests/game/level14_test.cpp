@@ -135,7 +135,7 @@ TEST_F(Level14Bild, StalksSwallowsFenniAndTheRain) {
     hin({2950, 600});
     bild_bei(
         "fenni", [&] { return level_->_fenni->pose == "lauscht"; }, 20);
-    hin({5950, 600});
+    hin({5850, 600});
     bild_bei(
         "wiedersehen", [&] { return level_->_busy && x() > 6300; }, 200);
     bild_bei(
