@@ -93,6 +93,9 @@ engine::Task<> Level14::_fenni_hoert() {
 
 engine::Task<> Level14::_wiedersehen() {
     _wimsel->frozen = true;
+    // A step back to the bundle's left, so she does not hide Silli, who sits on its right.
+    co_await _wimsel->walk_to(BUENDEL.x - 45);
+    co_await engine::seconds(0.2);
     _wimsel->face(1);
     _pips_folgt = false;
     _pips->face(1);
