@@ -14,6 +14,7 @@
 #include "scripts/level17.h"
 #include "scripts/level18.h"
 #include "scripts/murmis_tunnel.h"
+#include "scripts/level09.h"
 #include "tests/game/testlevel.h"
 
 namespace {
@@ -38,6 +39,8 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level07", szene<Platzhalter>());
     r.add("scenes/level08", szene<Level08>());
     r.add("scenes/level09", szene<Platzhalter>());
+    r.add("scenes/level08", szene<Platzhalter>());
+    r.add("scenes/level09", szene<Level09>());
     r.add("scenes/level10", szene<Platzhalter>());
     r.add("scenes/level11", szene<Platzhalter>());
     r.add("scenes/level12", szene<Platzhalter>());
