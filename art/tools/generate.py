@@ -32,13 +32,14 @@ import wimsel
 import zapfen
 import windwichtel
 import wueste
+import wuestennacht
 
 
 def main():
     for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
                    tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen, portraets,
                    schaetze, gefaehrten, luftschiff, dohle, windwichtel, alpen, alm,
-                   heustadel, almsommer, strand, heimflug, sturm, wueste):
+                   heustadel, almsommer, strand, heimflug, sturm, wueste, wuestennacht):
         module.main()
 
 

@@ -188,8 +188,14 @@ def tuft(cx, foot, rng, color="#c8b060", dark="#9c8a4a", count=9, height=150):
     return out
 
 
-def deko():
+def deko_bilder():
+    """The decoration's pictures by name: (width, height, elements)."""
     rng = Rng(41)
+    bilder = {}
+
+    def stand(name, w, h, items):
+        bilder[name] = (w, h, items)
+
     stand("gras", 300, 200, tuft(150, 192, rng))
     bush = []
     for x, y, r in ((110, 140, 60), (190, 120, 70), (260, 150, 52), (180, 160, 70)):
@@ -237,6 +243,17 @@ def deko():
         r = rng.uniform(12, 20)
         pebbles.append(shape(smooth(ellipse_points(x, y, r * 1.3, r, 8, k)), rng.choice([STONE, "#e0c49a", STONE_DARK]), width=10))
     stand("kiesel", 320, 210, pebbles)
+    return bilder
+
+
+def deko_bild(name, folder):
+    w, h, items = deko_bilder()[name]
+    stand(name, w, h, items, folder)
+
+
+def deko():
+    for name, (w, h, items) in deko_bilder().items():
+        stand(name, w, h, items)
 
 
 # --- trees with their shade ----------------------------------------------------------------------
