@@ -16,6 +16,7 @@
 #include "scripts/murmis_tunnel.h"
 #include "scripts/level09.h"
 #include "scripts/level10.h"
+#include "scripts/level11.h"
 #include "tests/game/testlevel.h"
 
 namespace {
@@ -43,7 +44,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level08", szene<Platzhalter>());
     r.add("scenes/level09", szene<Level09>());
     r.add("scenes/level10", szene<Level10>());
-    r.add("scenes/level11", szene<Platzhalter>());
+    r.add("scenes/level11", szene<Level11>());
     r.add("scenes/level12", szene<Platzhalter>());
     r.add("scenes/level13", szene<Platzhalter>());
     r.add("scenes/level14", szene<Platzhalter>());

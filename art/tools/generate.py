@@ -33,13 +33,14 @@ import zapfen
 import windwichtel
 import wueste
 import wuestennacht
+import oase
 
 
 def main():
     for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
                    tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen, portraets,
                    schaetze, gefaehrten, luftschiff, dohle, windwichtel, alpen, alm,
-                   heustadel, almsommer, strand, heimflug, sturm, wueste, wuestennacht):
+                   heustadel, almsommer, strand, heimflug, sturm, wueste, wuestennacht, oase):
         module.main()
 
 
