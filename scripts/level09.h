@@ -11,6 +11,7 @@
 
 #include "engine/io/json.h"
 #include "engine/math/color.h"
+#include "engine/render/particles.h"
 #include "scripts/level.h"
 
 class Dora;
@@ -114,6 +115,15 @@ class Level09 : public Level {
     /// The end card's text for the level called name: pages and seeds found, the key for on.
     static std::string _endkarte(const Level& level, std::string_view name);
 
+    /// The picture `name` of a folder: ordner + name + ".png".
+    static std::string _bild_pfad(std::string_view ordner, std::string_view name);
+    static bool _bild_da(std::string_view ordner, std::string_view name);
+    /// Particles rising from a rectangle with the half extents `halb`: the soft texture, no
+    /// gravity; the caller adds colours.
+    static engine::ParticleSettings _aufsteigend(Level& level, int menge, double leben, Vec2 halb,
+                                                 Vec2 tempo, Vec2 groesse);
+    /// A colour ramp fading in to `mitte` over the first 0.3 of the life and out again.
+    static engine::Gradient _auf_und_ab(engine::Color anfang, engine::Color mitte);
     /// A "meta.json" of a picture folder; absent when missing or not an object.
     static engine::Json _meta(std::string_view ordner);
     /// The fixed sky on layer -10 and three parallax layers far, mid and near of `ordner`,

@@ -27,14 +27,6 @@ constexpr Color WARM{1.0f, 0.85f, 0.6f, 1.0f};
 constexpr Color SANDTON{1.0f, 0.86f, 0.66f, 1.0f};
 constexpr Color FELS_WARM{1.0f, 0.8f, 0.62f, 1.0f};
 
-std::string pfad(std::string_view ordner, std::string_view name) {
-    return std::string(ordner) + std::string(name) + ".png";
-}
-
-bool da(std::string_view ordner, std::string_view name) {
-    return engine::Texture::exists(pfad(ordner, name));
-}
-
 // Holds the cast shadow: its x axis stays, its y axis leans so that what stands up lies down
 // flattened to the lower left.
 class Schattenhalter : public engine::Node2D {
@@ -50,7 +42,7 @@ class Schattenhalter : public engine::Node2D {
 void Level09::_aufbau() {
     level_end = ENDE;
     engine::SceneCanvas::of(*tree()).set_clear_color(engine::Color::rgb(0x8cc8f0));
-    if (da(WUESTE, "bg_sky"))
+    if (_bild_da(WUESTE, "bg_sky"))
         _hintergrund(*this, WUESTE, Color{1, 1, 1, 1}, Color{1, 1, 1, 1});
     else
         _hintergrund(*this, KUESTE, WARM, WARM);
@@ -123,22 +115,22 @@ void Level09::_duenen() {
 
 void Level09::_deko() {
     for (const Deko& d : DEKO) {
-        if (da(WUESTE, d.bild))
-            _add_grounded(pfad(WUESTE, d.bild), d.x, 0.22, 8, 50);
-        else if (da(KUESTE, "goldgras"))
-            _add_grounded(pfad(KUESTE, "goldgras"), d.x, 0.2, 8, 50);
+        if (_bild_da(WUESTE, d.bild))
+            _add_grounded(_bild_pfad(WUESTE, d.bild), d.x, 0.22, 8, 50);
+        else if (_bild_da(KUESTE, "goldgras"))
+            _add_grounded(_bild_pfad(KUESTE, "goldgras"), d.x, 0.2, 8, 50);
     }
 }
 
 void Level09::_schattenplatz(const Schatten& s) {
     const double x = s.x + s.versatz;
     engine::Sprite* baum = nullptr;
-    if (da(WUESTE, std::string(s.bild) + "_duene")) {
-        baum = _add_sprite(pfad(WUESTE, std::string(s.bild) + "_duene"), {x, GROUND_Y}, 0.55);
+    if (_bild_da(WUESTE, std::string(s.bild) + "_duene")) {
+        baum = _add_sprite(_bild_pfad(WUESTE, std::string(s.bild) + "_duene"), {x, GROUND_Y}, 0.55);
         const double h = baum->texture()->height();
         baum->set_position(baum->position() + Vec2{0, (h - s.fuss) * 0.55});
-    } else if (da(WUESTE, s.bild)) {
-        baum = _add_grounded(pfad(WUESTE, s.bild), x, 0.55, 14, 10);
+    } else if (_bild_da(WUESTE, s.bild)) {
+        baum = _add_grounded(_bild_pfad(WUESTE, s.bild), x, 0.55, 14, 10);
     } else {
         _gemalte_palme(x);
         return;
@@ -196,21 +188,9 @@ void Level09::_fels(double x, double top, double breite, std::string_view art) {
 }
 
 void Level09::_flimmern() {
-    engine::ParticleSettings s;
-    s.amount = 40;
-    s.lifetime = 2.0;
-    s.shape = engine::EmissionShape::Rect;
-    s.rect_extents = {775, 6};
-    s.direction = {0, -1};
+    engine::ParticleSettings s = _aufsteigend(*this, 40, 2.0, {775, 6}, {30, 60}, {0.4, 0.8});
     s.spread = 10;
-    s.gravity = {0, 0};
-    s.speed_min = 30;
-    s.speed_max = 60;
-    s.scale_min = 0.4;
-    s.scale_max = 0.8;
-    s.color_ramp.stops = {
-        {0.0, {1, 0.95f, 0.8f, 0}}, {0.3, {1, 0.92f, 0.75f, 0.35f}}, {1.0, {1, 0.92f, 0.75f, 0}}};
-    s.texture = _soft_texture();
+    s.color_ramp = _auf_und_ab({1, 0.95f, 0.8f, 1}, {1, 0.92f, 0.75f, 0.35f});
     auto teilchen = std::make_unique<engine::Particles>(std::move(s));
     teilchen->set_name("Flimmern");
     teilchen->set_position({(HEISS.von + HEISS.bis) / 2, 590});

@@ -20,11 +20,39 @@ namespace {
 constexpr double VIEW_W = 1280;
 constexpr double VIEW_H = 720;
 
-std::string pfad(std::string_view ordner, std::string_view name) {
+}  // namespace
+
+std::string Level09::_bild_pfad(std::string_view ordner, std::string_view name) {
     return std::string(ordner) + std::string(name) + ".png";
 }
 
-}  // namespace
+bool Level09::_bild_da(std::string_view ordner, std::string_view name) {
+    return engine::Texture::exists(_bild_pfad(ordner, name));
+}
+
+engine::ParticleSettings Level09::_aufsteigend(Level& level, int menge, double leben, Vec2 halb,
+                                               Vec2 tempo, Vec2 groesse) {
+    engine::ParticleSettings s;
+    s.amount = menge;
+    s.lifetime = leben;
+    s.shape = engine::EmissionShape::Rect;
+    s.rect_extents = halb;
+    s.direction = {0, -1};
+    s.gravity = {0, 0};
+    s.speed_min = tempo.x;
+    s.speed_max = tempo.y;
+    s.scale_min = groesse.x;
+    s.scale_max = groesse.y;
+    s.texture = level._soft_texture();
+    return s;
+}
+
+engine::Gradient Level09::_auf_und_ab(Color anfang, Color mitte) {
+    Color aus = mitte;
+    aus.a = 0;
+    anfang.a = 0;
+    return {{{0.0, anfang}, {0.3, mitte}, {1.0, aus}}};
+}
 
 engine::Json Level09::_meta(std::string_view ordner) {
     const std::string datei = std::string(ordner) + "meta.json";
@@ -35,7 +63,7 @@ engine::Json Level09::_meta(std::string_view ordner) {
 
 std::array<engine::Parallax*, 3> Level09::_hintergrund(Level& level, std::string_view ordner,
                                                        Color himmel, Color ebenen) {
-    engine::TextureRef bild = engine::Texture::load(pfad(ordner, "bg_sky"));
+    engine::TextureRef bild = engine::Texture::load(_bild_pfad(ordner, "bg_sky"));
     auto schicht = std::make_unique<engine::CanvasLayer>(Z_HINTERGRUND);
     schicht->set_name("Himmel");
     // Covering the view with its aspect kept: the larger of the two scales, centred.
@@ -52,7 +80,7 @@ std::array<engine::Parallax*, 3> Level09::_hintergrund(Level& level, std::string
         {{"bg_far", {0.1, 0.12}}, {"bg_mid", {0.2, 0.3}}, {"bg_near", {0.34, 0.5}}}};
     std::array<engine::Parallax*, 3> fertig{};
     for (size_t i = 0; i < EBENEN.size(); ++i) {
-        engine::TextureRef b = engine::Texture::load(pfad(ordner, EBENEN[i].first));
+        engine::TextureRef b = engine::Texture::load(_bild_pfad(ordner, EBENEN[i].first));
         auto ebene = std::make_unique<engine::Parallax>(EBENEN[i].second, b->width());
         ebene->set_name(std::string(EBENEN[i].first));
         ebene->set_modulate(ebenen);
@@ -76,7 +104,7 @@ std::unique_ptr<engine::Sprite> Level09::_fels_bild(Level& level, double x, doub
                                                     std::string_view bild,
                                                     const engine::Json& meta) {
     const std::optional<double> oben_reihe = meta[bild]["oben"].number();
-    const std::string datei = pfad(ordner, bild);
+    const std::string datei = _bild_pfad(ordner, bild);
     if (!oben_reihe || !engine::Texture::exists(datei)) {
         level._add_platform("assets/erde/sims.png", x, top, breite);
         return nullptr;
@@ -97,10 +125,10 @@ std::unique_ptr<engine::Sprite> Level09::_fels_bild(Level& level, double x, doub
 std::vector<Level09::Wirbel> Level09::_wirbel_anlegen(Level& level,
                                                       std::span<const Bereich> bereiche,
                                                       double tempo, Color ersatz) {
-    const bool mit_bildern = engine::Texture::exists(pfad(WUESTE, "wirbel_0"));
+    const bool mit_bildern = engine::Texture::exists(_bild_pfad(WUESTE, "wirbel_0"));
     std::array<engine::TextureRef, 4> bilder;
     for (size_t i = 0; mit_bildern && i < bilder.size(); ++i) {
-        const std::string name = pfad(WUESTE, "wirbel_" + std::to_string(i));
+        const std::string name = _bild_pfad(WUESTE, "wirbel_" + std::to_string(i));
         if (engine::Texture::exists(name)) bilder[i] = engine::Texture::load(name);
     }
     std::vector<Wirbel> wirbel;

@@ -24,14 +24,6 @@ using engine::Vec2;
 
 namespace {
 
-std::string pfad(std::string_view ordner, std::string_view name) {
-    return std::string(ordner) + std::string(name) + ".png";
-}
-
-bool da(std::string_view ordner, std::string_view name) {
-    return engine::Texture::exists(pfad(ordner, name));
-}
-
 struct DekoZeile {
     std::string_view bild;
     double x;
@@ -54,7 +46,7 @@ constexpr DekoZeile DEKO[] = {
 void Level10::_aufbau() {
     level_end = ENDE;
     engine::SceneCanvas::of(*tree()).set_clear_color(engine::Color::rgb(0x16204a));
-    if (da(NACHT, "bg_sky"))
+    if (Level09::_bild_da(NACHT, "bg_sky"))
         Level09::_hintergrund(*this, NACHT, {1, 1, 1, 1}, {2.0f, 1.8f, 1.25f, 1});
     else
         Level09::_hintergrund(*this, WUESTE, {0.2f, 0.25f, 0.55f, 1}, {1, 1, 1, 1});
@@ -123,13 +115,13 @@ void Level10::_boden() {
 
 void Level10::_deko() {
     for (const DekoZeile& d : DEKO) {
-        if (!da(d.ordner, d.bild)) continue;
+        if (!Level09::_bild_da(d.ordner, d.bild)) continue;
         const double s = d.bild.starts_with("springmaus") ? 0.16 : 0.2;
-        _add_grounded(pfad(d.ordner, d.bild), d.x, s, 8, 40);
+        _add_grounded(Level09::_bild_pfad(d.ordner, d.bild), d.x, s, 8, 40);
     }
-    if (!da(NACHT, "springmaus_sprung")) return;
-    auto maus =
-        std::make_unique<engine::Sprite>(engine::Texture::load(pfad(NACHT, "springmaus_sprung")));
+    if (!Level09::_bild_da(NACHT, "springmaus_sprung")) return;
+    auto maus = std::make_unique<engine::Sprite>(
+        engine::Texture::load(Level09::_bild_pfad(NACHT, "springmaus_sprung")));
     maus->set_scale({0.18, 0.18});
     maus->set_position({1700, 570});
     engine::Sprite* m = _props->add_child(std::move(maus));
@@ -142,8 +134,9 @@ void Level10::_deko() {
 }
 
 void Level10::_falter(double x) {
-    if (!da(NACHT, "falter")) return;
-    auto bild = std::make_unique<engine::Sprite>(engine::Texture::load(pfad(NACHT, "falter")));
+    if (!Level09::_bild_da(NACHT, "falter")) return;
+    auto bild = std::make_unique<engine::Sprite>(
+        engine::Texture::load(Level09::_bild_pfad(NACHT, "falter")));
     bild->set_scale({0.09, 0.09});
     bild->set_z_index(Z_FIGUREN + 1);
     engine::Sprite* f = add_child(std::move(bild));
@@ -190,14 +183,15 @@ void Level10::_feld_anlegen(const FeldZeile& zeile) {
     sand->set_material(feld.material);
     add_child(std::move(sand));
 
-    const bool mit_bild = da(NACHT, "stein_frei");
+    const bool mit_bild = Level09::_bild_da(NACHT, "stein_frei");
     for (int k = 0; k < zeile.steine; ++k) {
         Stein stein;
         stein.x = _stein_x(zeile, k);
         stein.mit_bild = mit_bild;
         std::unique_ptr<engine::Sprite> bild;
         if (mit_bild) {
-            engine::TextureRef t = engine::Texture::load(pfad(NACHT, "stein_versteckt"));
+            engine::TextureRef t =
+                engine::Texture::load(Level09::_bild_pfad(NACHT, "stein_versteckt"));
             bild = std::make_unique<engine::Sprite>(t);
             const double s = STEINBREITE / std::max(1, t->width());
             bild->set_scale({s, s});
@@ -218,8 +212,8 @@ void Level10::_feld_anlegen(const FeldZeile& zeile) {
         feld.steine.push_back(stein);
     }
 
-    if (da(NACHT, "rufzeichen")) {
-        _add_grounded(pfad(NACHT, "rufzeichen"), feld.ruf, 0.26, 8, 50);
+    if (Level09::_bild_da(NACHT, "rufzeichen")) {
+        _add_grounded(Level09::_bild_pfad(NACHT, "rufzeichen"), feld.ruf, 0.26, 8, 50);
     } else {
         auto pfosten = std::make_unique<engine::Polygon>(std::vector<Vec2>{
             {feld.ruf - 4, 600}, {feld.ruf + 4, 600}, {feld.ruf + 4, 530}, {feld.ruf - 4, 530}});
@@ -235,16 +229,17 @@ void Level10::_feld_anlegen(const FeldZeile& zeile) {
 }
 
 void Level10::_kaefer_anlegen() {
-    const bool mit_bildern = da(NACHT, "kaefer_0");
+    const bool mit_bildern = Level09::_bild_da(NACHT, "kaefer_0");
     const engine::Json eintrag = Level09::_meta(NACHT)["kaefer"];
     const double breite = eintrag["breite"].size().value_or(576);
     const double fuss = eintrag["fuss"].size().value_or(250);
     const double figur = eintrag["figur"].size().value_or(100);
     for (size_t i = 0; mit_bildern && i < _kaefer_bilder.size(); ++i)
-        if (da(NACHT, "kaefer_" + std::to_string(i)))
-            _kaefer_bilder[i] = engine::Texture::load(pfad(NACHT, "kaefer_" + std::to_string(i)));
-    if (mit_bildern && da(NACHT, "kaefer_schreck"))
-        _kaefer_schreck = engine::Texture::load(pfad(NACHT, "kaefer_schreck"));
+        if (Level09::_bild_da(NACHT, "kaefer_" + std::to_string(i)))
+            _kaefer_bilder[i] =
+                engine::Texture::load(Level09::_bild_pfad(NACHT, "kaefer_" + std::to_string(i)));
+    if (mit_bildern && Level09::_bild_da(NACHT, "kaefer_schreck"))
+        _kaefer_schreck = engine::Texture::load(Level09::_bild_pfad(NACHT, "kaefer_schreck"));
     for (const Level09::Bereich& b : KAEFER) {
         std::unique_ptr<engine::Sprite> bild;
         if (mit_bildern) {

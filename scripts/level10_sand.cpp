@@ -19,7 +19,7 @@ using engine::Vec2;
 namespace {
 
 std::string pfad(std::string_view name) {
-    return std::string(Level10::NACHT) + std::string(name) + ".png";
+    return Level09::_bild_pfad(Level10::NACHT, name);
 }
 
 // A stone picture STEINBREITE wide whose anchor lies at `anker` of its height.
@@ -94,21 +94,11 @@ engine::Task<> Level10::_stein_zeigen(Stein& stein) {
         add_child(std::move(form));
         if (stein.glanz) stein.glanz->hide();
     }
-    engine::ParticleSettings s;
-    s.amount = 14;
-    s.lifetime = 0.9;
+    engine::ParticleSettings s =
+        Level09::_aufsteigend(*this, 14, 0.9, {40, 4}, {40, 90}, {0.08, 0.16});
     s.explosiveness = 0.9;
     s.one_shot = true;
-    s.shape = engine::EmissionShape::Rect;
-    s.rect_extents = {40, 4};
-    s.direction = {0, -1};
-    s.gravity = {0, 0};
-    s.speed_min = 40;
-    s.speed_max = 90;
-    s.scale_min = 0.08;
-    s.scale_max = 0.16;
     s.color = {1, 0.95f, 0.7f, 1};
-    s.texture = _soft_texture();
     auto funken = std::make_unique<engine::Particles>(std::move(s));
     funken->set_position({stein.x, 586});
     funken->set_z_index(Z_FIGUREN + 3);

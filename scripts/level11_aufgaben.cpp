@@ -19,19 +19,10 @@ using engine::Vec2;
 namespace {
 
 std::string pfad(std::string_view name) {
-    return std::string(Level11::OASE) + std::string(name) + ".png";
+    return Level09::_bild_pfad(Level11::OASE, name);
 }
 
 const std::vector<std::string> LAUF = {"lauf_0", "lauf_1", "lauf_2", "lauf_3"};
-
-engine::ParticleSettings teilchen(engine::TextureRef weich) {
-    engine::ParticleSettings s;
-    s.texture = std::move(weich);
-    s.shape = engine::EmissionShape::Rect;
-    s.direction = {0, -1};
-    s.gravity = {0, 0};
-    return s;
-}
 
 }  // namespace
 
@@ -45,14 +36,8 @@ engine::Task<> Level11::_fenni_lauscht() {
     co_await _fenni->laufe_zu(2180);
     _fenni->pose = "zeigt";
     _quelle_markiert = true;
-    engine::ParticleSettings s = teilchen(_soft_texture());
-    s.amount = 12;
-    s.lifetime = 1.4;
-    s.rect_extents = {40, 6};
-    s.speed_min = 20;
-    s.speed_max = 50;
-    s.scale_min = 0.1;
-    s.scale_max = 0.2;
+    engine::ParticleSettings s =
+        Level09::_aufsteigend(*this, 12, 1.4, {40, 6}, {20, 50}, {0.1, 0.2});
     s.color = {0.7f, 0.95f, 1.0f, 1};
     auto funkeln = std::make_unique<engine::Particles>(std::move(s));
     funkeln->set_position({QUELLE_X, 580});
@@ -169,18 +154,11 @@ engine::Task<> Level11::_kobold_kuehlt() {
                                {"Nebelkobold", "Keine Sorge! Ich puste kühlen Nebel darüber."}});
     co_await heiss;
     _kobold->play({"jubel"});
-    engine::ParticleSettings s = teilchen(_soft_texture());
-    s.amount = 60;
-    s.lifetime = 2.2;
-    s.rect_extents = {390, 20};
+    engine::ParticleSettings s =
+        Level09::_aufsteigend(*this, 60, 2.2, {390, 20}, {20, 50}, {1.2, 2.2});
     s.direction = {1, -0.3};
     s.spread = 30;
-    s.speed_min = 20;
-    s.speed_max = 50;
-    s.scale_min = 1.2;
-    s.scale_max = 2.2;
-    s.color_ramp.stops = {
-        {0.0, {0.95f, 0.97f, 1, 0}}, {0.3, {0.95f, 0.97f, 1, 0.6f}}, {1.0, {0.95f, 0.97f, 1, 0}}};
+    s.color_ramp = Level09::_auf_und_ab({0.95f, 0.97f, 1, 1}, {0.95f, 0.97f, 1, 0.6f});
     auto nebel = std::make_unique<engine::Particles>(std::move(s));
     nebel->set_position({3860, 570});
     nebel->set_z_index(Z_FIGUREN + 1);

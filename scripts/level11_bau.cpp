@@ -21,14 +21,6 @@ using engine::Vec2;
 
 namespace {
 
-std::string pfad(std::string_view ordner, std::string_view name) {
-    return std::string(ordner) + std::string(name) + ".png";
-}
-
-bool da(std::string_view ordner, std::string_view name) {
-    return engine::Texture::exists(pfad(ordner, name));
-}
-
 struct Deko {
     std::string_view bild;
     double x;
@@ -51,8 +43,9 @@ void Level11::_aufbau() {
         Level09::_hintergrund(*this, OASE, {1, 1, 1, 1}, {1, 1, 1, 1});
     constexpr std::string_view GRUEN[] = {"bg_gruen_far", "bg_gruen_mid", "bg_gruen_near"};
     for (size_t i = 0; i < ebenen.size(); ++i) {
-        if (!da(OASE, GRUEN[i])) continue;
-        auto gruen = std::make_unique<engine::Sprite>(engine::Texture::load(pfad(OASE, GRUEN[i])));
+        if (!Level09::_bild_da(OASE, GRUEN[i])) continue;
+        auto gruen = std::make_unique<engine::Sprite>(
+            engine::Texture::load(Level09::_bild_pfad(OASE, GRUEN[i])));
         gruen->set_centered(false);
         gruen->set_modulate({1, 1, 1, 0});
         _gruen.push_back(ebenen[i]->add_child(std::move(gruen)));
@@ -83,9 +76,10 @@ void Level11::_aufbau() {
             add_child(std::move(fels));
     _quelle_und_steine();
     for (double x : PALMEN) {
-        const char* name =
-            da(OASE, "palme_durstig_duene") ? "palme_durstig_duene" : "palme_durstig";
-        _palmen.push_back({x, _add_grounded(pfad(OASE, name), x, 0.42, 10, 80), false});
+        const char* name = Level09::_bild_da(OASE, "palme_durstig_duene") ? "palme_durstig_duene"
+                                                                          : "palme_durstig";
+        _palmen.push_back(
+            {x, _add_grounded(Level09::_bild_pfad(OASE, name), x, 0.42, 10, 80), false});
     }
 
     for (double x : LATERNEN) _add_lantern(x);
@@ -102,40 +96,32 @@ void Level11::_aufbau() {
 
 void Level11::_deko() {
     for (const Deko& d : DEKO)
-        if (da(OASE, d.bild)) _add_grounded(pfad(OASE, d.bild), d.x, 0.2, 8, 50);
+        if (Level09::_bild_da(OASE, d.bild))
+            _add_grounded(Level09::_bild_pfad(OASE, d.bild), d.x, 0.2, 8, 50);
     for (const Baum& b : BAEUME) {
         engine::Sprite* baum = nullptr;
-        if (da(WUESTE, std::string(b.bild) + "_duene")) {
-            baum = _add_sprite(pfad(WUESTE, std::string(b.bild) + "_duene"), {b.x, GROUND_Y}, 0.55);
+        if (Level09::_bild_da(WUESTE, std::string(b.bild) + "_duene")) {
+            baum = _add_sprite(Level09::_bild_pfad(WUESTE, std::string(b.bild) + "_duene"),
+                               {b.x, GROUND_Y}, 0.55);
             baum->set_position(baum->position() +
                                Vec2{0, (baum->texture()->height() - b.fuss) * 0.55});
-        } else if (da(WUESTE, b.bild)) {
-            baum = _add_grounded(pfad(WUESTE, b.bild), b.x, 0.55, 14, 10);
+        } else if (Level09::_bild_da(WUESTE, b.bild)) {
+            baum = _add_grounded(Level09::_bild_pfad(WUESTE, b.bild), b.x, 0.55, 14, 10);
         }
         if (baum) baum->set_z_index(-1);
     }
 }
 
 void Level11::_quelle_und_steine() {
-    _quelle = _add_grounded(pfad(OASE, "quelle_zu"), QUELLE_X, 0.32, 10, 120);
-    for (double x : {2450.0, 2510.0}) _add_grounded(pfad(OASE, "krug_leer"), x, 0.16, 6, 40);
+    _quelle = _add_grounded(Level09::_bild_pfad(OASE, "quelle_zu"), QUELLE_X, 0.32, 10, 120);
+    for (double x : {2450.0, 2510.0})
+        _add_grounded(Level09::_bild_pfad(OASE, "krug_leer"), x, 0.16, 6, 40);
     for (double x = 3540; x < HEISS.bis; x += 135)
-        _steine.push_back(_add_grounded(pfad(OASE, "stein_heiss"), x, 0.36, 18, 10));
+        _steine.push_back(_add_grounded(Level09::_bild_pfad(OASE, "stein_heiss"), x, 0.36, 18, 10));
 
-    engine::ParticleSettings s;
-    s.amount = 30;
-    s.lifetime = 1.6;
-    s.shape = engine::EmissionShape::Rect;
-    s.rect_extents = {390, 6};
-    s.direction = {0, -1};
-    s.gravity = {0, 0};
-    s.speed_min = 30;
-    s.speed_max = 60;
-    s.scale_min = 0.4;
-    s.scale_max = 0.8;
-    s.color_ramp.stops = {
-        {0.0, {1, 0.8f, 0.6f, 0}}, {0.3, {1, 0.8f, 0.6f, 0.35f}}, {1.0, {1, 0.8f, 0.6f, 0}}};
-    s.texture = _soft_texture();
+    engine::ParticleSettings s =
+        Level09::_aufsteigend(*this, 30, 1.6, {390, 6}, {30, 60}, {0.4, 0.8});
+    s.color_ramp = Level09::_auf_und_ab({1, 0.8f, 0.6f, 1}, {1, 0.8f, 0.6f, 0.35f});
     auto flimmern = std::make_unique<engine::Particles>(std::move(s));
     flimmern->set_position({3860, 580});
     add_child(std::move(flimmern));

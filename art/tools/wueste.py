@@ -10,6 +10,7 @@ import math
 import os
 
 import buehne
+from gelaende import wrapped
 from svg import ART_DIR, TINTE, Rng, Svg, ellipse_points, group, line, n, poly, shape, smooth
 
 LAYER_W, LAYER_H = 2048, 720
@@ -115,11 +116,6 @@ def layers(folder, colours, zeit, sun):
 
 
 # --- sand tiles ---------------------------------------------------------------------------------
-
-def wrapped(period, x, items, reach=130):
-    return [group(items, f"translate({n(dx)} 0)") if dx else group(items)
-            for dx in (-period, 0, period) if -reach < x + dx < period + reach]
-
 
 def erde_wueste():
     svg = Svg(TILE, TILE)
