@@ -112,6 +112,8 @@ class Level09 : public Level {
 
     // Desert builders, reused by levels 10 and 11.
 
+    /// The airship parked at ort with the swallow aboard: landed, its front shell hidden.
+    static Pusteblume* _schiff_parken(Level& level, Vec2 ort);
     /// The end card's text for the level called name: pages and seeds found, the key for on.
     static std::string _endkarte(const Level& level, std::string_view name);
 

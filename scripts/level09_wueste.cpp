@@ -10,6 +10,7 @@
 #include "engine/render/parallax.h"
 #include "engine/render/sprite.h"
 #include "scripts/level09.h"
+#include "scripts/pusteblume.h"
 #include "scripts/wimsel.h"
 
 using engine::Color;
@@ -52,6 +53,16 @@ engine::Gradient Level09::_auf_und_ab(Color anfang, Color mitte) {
     aus.a = 0;
     anfang.a = 0;
     return {{{0.0, anfang}, {0.3, mitte}, {1.0, aus}}};
+}
+
+Pusteblume* Level09::_schiff_parken(Level& level, Vec2 ort) {
+    auto schiff = std::make_unique<Pusteblume>();
+    schiff->setup({"schwalbe"});
+    schiff->set_position(ort);
+    Pusteblume* p = level.add_child(std::move(schiff));
+    p->steht();
+    if (p->schale_vorn) p->schale_vorn->hide();
+    return p;
 }
 
 engine::Json Level09::_meta(std::string_view ordner) {

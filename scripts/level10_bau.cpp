@@ -16,7 +16,6 @@
 #include "scripts/fenni.h"
 #include "scripts/gelaende.h"
 #include "scripts/level10.h"
-#include "scripts/pusteblume.h"
 #include "scripts/wimsel.h"
 
 using engine::Color;
@@ -70,12 +69,7 @@ void Level10::_aufbau() {
     _box(ENDE - 10, -2000, ENDE + 40, 600);
     _box(-60, -2000, -10, 600);
 
-    auto schiff = std::make_unique<Pusteblume>();
-    schiff->setup({"schwalbe"});
-    schiff->set_position(SCHIFF);
-    Pusteblume* p = add_child(std::move(schiff));
-    p->steht();
-    if (p->schale_vorn) p->schale_vorn->hide();
+    Level09::_schiff_parken(*this, SCHIFF);
     auto dora = std::make_unique<Dora>();
     dora->set_collision_layer(0);
     dora->pose = "kniet";

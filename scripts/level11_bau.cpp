@@ -14,7 +14,6 @@
 #include "scripts/figur.h"
 #include "scripts/gelaende.h"
 #include "scripts/level11.h"
-#include "scripts/pusteblume.h"
 
 using engine::Color;
 using engine::Vec2;
@@ -128,12 +127,7 @@ void Level11::_quelle_und_steine() {
 }
 
 void Level11::_freunde() {
-    auto schiff = std::make_unique<Pusteblume>();
-    schiff->setup({"schwalbe"});
-    schiff->set_position(SCHIFF);
-    Pusteblume* p = add_child(std::move(schiff));
-    p->steht();
-    if (p->schale_vorn) p->schale_vorn->hide();
+    Level09::_schiff_parken(*this, SCHIFF);
 
     auto fenni = std::make_unique<Fenni>();
     fenni->set_z_index(Z_FIGUREN - 1);
