@@ -51,7 +51,7 @@ void Level09::_physik(double delta) {
     w.velocity = schwung;
     _dora_zurueck();
     if (_once("heiss")) {
-        _plaudern({{"Wimsel", "Autsch, heiß! Der Sand ist viel zu heiß für meine Pfoten!"}});
+        _plaudern({{"Wimsel", "Autsch! Der Sand ist viel zu heiß für meine Pfoten!"}});
         if (_dora_zustand == "kniet") _tipp("Dora kann dich tragen.");
     }
 }
