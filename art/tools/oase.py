@@ -6,7 +6,6 @@ palms, decoration, the stacked rock, and the sitting swallow of the landing floc
 import math
 
 import gefaehrten
-import murmi
 import schwalben
 import wueste
 from svg import TINTE, Rng, Svg, ellipse_points, line, n, shape, smooth
@@ -174,13 +173,6 @@ def silli():
                             faktor=2.1).save(f"figuren/{name}.svg")
 
 
-def murmi_lauf():
-    """Murmi scurrying: the sitting marmot hopping, a little higher in the middle frames."""
-    for k, (bob, arme) in enumerate(((0, "brust"), (12, "wink"), (18, "brust"), (8, "wink"))):
-        gefaehrten.gestellt(murmi.build(arme=arme, kopf=4 if k % 2 else 0), murmi.ANKER, 480, 400,
-                            (220, 380 - bob), faktor=1.1).save(f"figuren/murmi_lauf_{k}.svg")
-
-
 def meta():
     wueste.merge_meta("wueste/meta.json", {"stapel": {"oben": STAPEL_OBEN}})
 
@@ -197,7 +189,6 @@ def main():
     deko()
     stapel()
     silli()
-    murmi_lauf()
     meta()
 
 
