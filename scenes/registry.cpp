@@ -40,8 +40,6 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level06", szene<Platzhalter>());
     r.add("scenes/level07", szene<Platzhalter>());
     r.add("scenes/level08", szene<Level08>());
-    r.add("scenes/level09", szene<Platzhalter>());
-    r.add("scenes/level08", szene<Platzhalter>());
     r.add("scenes/level09", szene<Level09>());
     r.add("scenes/level10", szene<Level10>());
     r.add("scenes/level11", szene<Level11>());
