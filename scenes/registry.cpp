@@ -14,6 +14,9 @@
 #include "scripts/level17.h"
 #include "scripts/level18.h"
 #include "scripts/murmis_tunnel.h"
+#include "scripts/level09.h"
+#include "scripts/level10.h"
+#include "scripts/level11.h"
 #include "scripts/level12.h"
 #include "scripts/level13.h"
 #include "scripts/level14.h"
@@ -40,9 +43,9 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level06", szene<Platzhalter>());
     r.add("scenes/level07", szene<Platzhalter>());
     r.add("scenes/level08", szene<Level08>());
-    r.add("scenes/level09", szene<Platzhalter>());
-    r.add("scenes/level10", szene<Platzhalter>());
-    r.add("scenes/level11", szene<Platzhalter>());
+    r.add("scenes/level09", szene<Level09>());
+    r.add("scenes/level10", szene<Level10>());
+    r.add("scenes/level11", szene<Level11>());
     r.add("scenes/level12", szene<Level12>());
     r.add("scenes/level13", szene<Level13>());
     r.add("scenes/level14", szene<Level14>());

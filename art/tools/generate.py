@@ -31,13 +31,16 @@ import wald
 import wimsel
 import zapfen
 import windwichtel
+import wueste
+import wuestennacht
+import oase
 
 
 def main():
     for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
                    tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen, portraets,
                    schaetze, gefaehrten, luftschiff, dohle, windwichtel, alpen, alm,
-                   heustadel, almsommer, strand, heimflug, sturm):
+                   heustadel, almsommer, strand, heimflug, sturm, wueste, wuestennacht, oase):
         module.main()
 
 
