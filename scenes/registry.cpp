@@ -12,6 +12,7 @@
 #include "scripts/level17.h"
 #include "scripts/level18.h"
 #include "scripts/murmis_tunnel.h"
+#include "scripts/level02.h"
 #include "tests/game/testlevel.h"
 
 namespace {
@@ -28,7 +29,7 @@ engine::SceneRegistry::Factory szene() {
 void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/geschichte", szene<Geschichte>());
     r.add("scenes/level01", szene<Level01>());
-    r.add("scenes/level02", szene<Platzhalter>());
+    r.add("scenes/level02", szene<Level02>());
     r.add("scenes/level03", szene<Level03>());
     r.add("scenes/murmis_tunnel", szene<MurmisTunnel>());
     r.add("scenes/level05", szene<Level05>());

@@ -1,0 +1,403 @@
+"""The pictures of level 02 "Alle packen an".
+
+- kulissen/berg1_zu: the steep scenery hill, 1400 x 1100, its floor on row 1060, drawn at 0.7;
+  its rows and flank columns go into assets/kulissen/meta.json (entry "berg1").
+- kulissen/walnussbaum: the walnut tree, 1100 x 1460, row 1444 on the ground, drawn at 0.4; the
+  tops of its four branches lie on the rows the level traces as floors.
+- level02/wuschelchen_*: the little fluffy builders, 512 x 512, feet at (256, 480), drawn at 0.13.
+- level02/kobold_* and windwichtel_*: the frames the level plays beyond the companions' own.
+- level02/bau_1, bau_2: the ship being built (the airship's frame, base row 1202): the shell, then
+  the shell with its ropes; bau_3 is the whole airship.
+- level02/teil_0..2: the walnut shell, a coil of rope and the dandelion umbrella, each cut to its
+  own size.
+- level02/staengel: the tall dandelion stalk, 700 x 1460, column 382 at its middle, row 40 its top
+  and row 1428 on the ground.
+- level02/nebel_1..3: the kobold's mist clouds, 600 x 300.
+"""
+
+import json
+import math
+import os
+
+import gefaehrten
+import kobold
+import luftschiff
+import windwichtel
+from buehne import augen, blob, schattiert
+from svg import ART_DIR, TINTE, Rng, Svg, ellipse_points, group, line, n, shape, smooth
+
+# --- the steep hill --------------------------------------------------------------------------
+
+BERG_W, BERG_H = 1400, 1100
+BERG_BODEN = 1060
+BERG_DECKE = 880
+# Flank columns [left, right] by height above the floor, as the level and the tunnel read them.
+FLANKEN = {"10": [130, 1270], "90": [166, 1236], "180": [200, 1202]}
+BERG_INK = 4
+
+
+def _berg_umriss():
+    boden = BERG_BODEN + 12
+    right = [(1290, boden), (1270, BERG_BODEN - 10), (1236, BERG_BODEN - 90), (1202, BERG_BODEN - 180),
+             (1150, BERG_BODEN - 430), (1128, 420), (1090, 250), (1000, 120), (880, 60)]
+    left = [(700, 40), (560, 90), (420, 210), (330, 400), (230, 700), (200, BERG_BODEN - 180),
+            (166, BERG_BODEN - 90), (130, BERG_BODEN - 10), (110, boden)]
+    return right + left
+
+
+def berg():
+    svg = Svg(BERG_W, BERG_H)
+    pts = _berg_umriss()
+    d = smooth(pts, tension=0.12)
+    rng = Rng(5)
+    streifen = []
+    for k in range(9):
+        y = 160 + k * 100
+        x0, x1 = 250 + rng.uniform(-40, 40), 1120 + rng.uniform(-20, 20)
+        streifen.append(f"M{n(x0)} {n(y)}Q{n((x0 + x1) / 2)} {n(y + rng.uniform(-30, 30))} {n(x1)} {n(y + 16)}")
+    steine = []
+    for _ in range(26):
+        x, y = rng.uniform(300, 1120), rng.uniform(200, 1000)
+        steine.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="{n(rng.uniform(14, 30))}" ry="{n(rng.uniform(8, 16))}" '
+                      f'fill="#8e8274" opacity="0.35"/>')
+    schattiert(svg, "berg", d, "#b7ad9f", BERG_INK, [
+        f'<path d="M1000 0L1400 0L1400 1100L1080 1100Q1160 700 1000 0Z" fill="#8e8274" opacity="0.45"/>',
+        f'<ellipse cx="520" cy="260" rx="220" ry="120" fill="#d8d0c2" opacity="0.5"/>',
+        line("".join(streifen), "#9a8f80", 8, 0.5), *steine,
+        # grass on the lower slopes and the cap of the top
+        f'<path d="{smooth([(0, 1100), (0, 860), (200, 820), (420, 900), (640, 880), (880, 960), (1100, 930), (1400, 1000), (1400, 1100)])}" '
+        f'fill="#7fbb4f"/>',
+        f'<path d="{smooth([(0, 900), (200, 860), (420, 930), (640, 910), (880, 990), (1100, 960), (1400, 1030), (1400, 1100), (0, 1100)])}" '
+        f'fill="#5d9a3a" opacity="0.5"/>',
+        f'<path d="{smooth([(560, 30), (880, 30), (960, 120), (820, 150), (700, 110), (560, 150), (480, 120)])}" fill="#7fbb4f"/>'])
+    # a few tufts along the steep face
+    for x, y in ((1150, 620), (1110, 380), (1040, 200)):
+        svg.add(shape(f"M{x - 30} {y}q10 -34 20 -6q6 -40 18 -2q14 -30 16 8Z", "#8fc761", width=BERG_INK))
+    return svg
+
+
+def berg_meta():
+    """Writes the hill's rows and flank columns into the scenery meta.json, keeping other entries."""
+    path = os.path.join(os.path.dirname(ART_DIR), "assets", "kulissen", "meta.json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    meta = {}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            meta = json.load(f)
+    meta["berg1"] = {"width": BERG_W, "floor": BERG_BODEN, "ceiling": BERG_DECKE, "flanks": FLANKEN}
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(meta, f, indent=2)
+        f.write("\n")
+
+
+# --- the walnut tree -------------------------------------------------------------------------
+
+BAUM_W, BAUM_H = 1100, 1460
+BAUM_INK = 6
+RINDE, RINDE_DUNKEL = "#94643c", "#74482a"
+# The walk line of each branch (picture points), as the level traces it, from its tip to the trunk.
+AESTE = [
+    [(240, 1122), (300, 1134), (700, 1123), (760, 1100), (860, 1090)],
+    [(360, 892), (450, 895), (820, 890), (870, 880)],
+    [(470, 672), (820, 671), (880, 660)],
+    [(530, 462), (820, 462), (890, 450)],
+]
+
+
+def _ast(svg, punkte, dicke):
+    """A branch whose top edge runs along the walk line; it thickens toward the trunk."""
+    oben = [(x, y - 2) for x, y in punkte]
+    unten = []
+    for i, (x, y) in enumerate(reversed(punkte)):
+        t = 1 - i / max(1, len(punkte) - 1)
+        unten.append((x, y + 16 + dicke * (0.35 + 0.65 * t)))
+    tip = punkte[0]
+    d = smooth(oben + unten + [(tip[0] - 18, tip[1] + 14)], tension=0.12)
+    schattiert(svg, f"ast{punkte[0][1]}", d, RINDE, BAUM_INK, [
+        f'<path d="{smooth([(p[0], p[1] + 18 + dicke * 0.5) for p in punkte] + [(punkte[-1][0], punkte[-1][1] + 200), (punkte[0][0], punkte[0][1] + 200)])}" '
+        f'fill="{RINDE_DUNKEL}" opacity="0.4"/>'])
+
+
+def walnussbaum():
+    svg = Svg(BAUM_W, BAUM_H)
+    rng = Rng(11)
+    # the crown behind the branches: one scalloped cloud of leaves, lighter patches inside
+    krone = []
+    for k in range(30):
+        a = 2 * math.pi * k / 30
+        r = 1.0 if k % 2 == 0 else 0.9
+        krone.append((700 + math.cos(a) * 370 * r, 250 + math.sin(a) * 220 * r))
+    d = smooth(krone, tension=0.2)
+    inner = [f'<ellipse cx="780" cy="360" rx="360" ry="150" fill="#5f9a40" opacity="0.45"/>']
+    for _ in range(14):
+        x, y = rng.uniform(420, 980), rng.uniform(90, 330)
+        inner.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="{n(rng.uniform(40, 70))}" ry="{n(rng.uniform(26, 44))}" '
+                     f'fill="#b3dc7a" opacity="0.5"/>')
+    schattiert(svg, "krone", d, "#7fb85a", BAUM_INK, inner)
+    stamm = smooth([(760, 1450), (820, 1380), (840, 1100), (850, 700), (860, 380), (880, 200), (960, 200), (990, 380),
+                    (1000, 700), (1010, 1100), (1030, 1380), (1090, 1450)], tension=0.12)
+    schattiert(svg, "stamm", stamm, RINDE, BAUM_INK, [
+        f'<path d="M960 150L1100 150L1100 1460L990 1460Q1000 800 960 150Z" fill="{RINDE_DUNKEL}" opacity="0.45"/>',
+        line("M880 1300q20 -120 0 -240M940 1000q16 -140 -6 -260M900 620q14 -100 -4 -180", RINDE_DUNKEL, 8, 0.6),
+        f'<ellipse cx="930" cy="820" rx="20" ry="30" fill="{RINDE_DUNKEL}" opacity="0.8"/>'])
+    for i, ast in enumerate(AESTE):
+        _ast(svg, ast, (34, 30, 26, 22)[i])
+    # leaves at the branch tips and walnuts in their green husks among them
+    for tip, kurz in ((AESTE[0][0], 1), (AESTE[1][0], 1), (AESTE[2][0], 0), (AESTE[3][0], 0)):
+        x, y = tip
+        for dx, dy, s in ((-40, -30, 44), (-10, 30, 36)) if kurz else ((-40, -26, 40),):
+            svg.add(blob(x + dx, y + dy, s, s * 0.75, "#8fc761", width=BAUM_INK, count=9))
+    for x, y, r in ((930, 250, 70), (1010, 320, 50), (860, 330, 56)):
+        svg.add(blob(x, y, r, r * 0.8, "#8fc761", width=BAUM_INK, count=9))
+    for x, y in ((620, 300), (780, 180), (520, 230), (880, 330), (700, 380), (420, 330)):
+        svg.add(blob(x, y, 24, 22, "#a8cf5a", width=BAUM_INK, count=10))
+        svg.add(f'<circle cx="{x - 8}" cy="{y - 8}" r="6" fill="#ffffff" opacity="0.45"/>')
+    # roots on the ground
+    svg.add(shape(smooth([(700, 1452), (780, 1410), (860, 1440), (1000, 1430), (1080, 1410), (1100, 1456)], closed=False) + "Z",
+                  RINDE, width=BAUM_INK))
+    return svg
+
+
+# --- the Wuschelchen -------------------------------------------------------------------------
+
+FELL, FELL_DUNKEL, FELL_HELL = "#f2b36a", "#d98d48", "#fbd9a6"
+W_INK = 19
+W_FUSS = (256, 480)
+
+WUSCHEL_ARME = {
+    # near and far arm: (shoulder offset, hand offset) from the body's middle
+    "ruhe": ((-150, 40), (150, 40)),
+    "wink": ((-150, 40), (170, -150)),
+    "jubel": ((-160, -150), (160, -150)),
+    "seil": ((-120, 80), (150, 60)),
+    "knoten": ((40, 90), (110, 80)),
+    "tragen": ((-110, -190), (110, -190)),
+    "zeig": ((-150, 40), (190, -60)),
+}
+
+
+def wuschelchen(arme="ruhe", augen_art="open", mund="smile", extra=None):
+    svg = Svg(512, 512)
+    cx, foot = W_FUSS
+    my = foot - 150
+    for x in (cx - 50, cx + 50):
+        svg.add(blob(x, foot - 16, 40, 22, FELL_DUNKEL, width=W_INK))
+    hands = WUSCHEL_ARME[arme]
+    for hx, hy in hands:
+        side = 1 if hx > 0 else -1
+        sx, sy = cx + side * 90, my + 10
+        svg.add(line(f"M{sx} {sy}Q{n(cx + hx * 0.7)} {n(my + hy * 0.4 + 30)} {n(cx + hx)} {n(my + hy)}", TINTE, 30 + 2 * W_INK))
+        svg.add(line(f"M{sx} {sy}Q{n(cx + hx * 0.7)} {n(my + hy * 0.4 + 30)} {n(cx + hx)} {n(my + hy)}", FELL, 30))
+    # the fluffy ball: a ring of tufts
+    pts = []
+    for k in range(28):
+        a = 2 * math.pi * k / 28
+        r = 150 if k % 2 == 0 else 128
+        pts.append((cx + math.cos(a) * r, my + math.sin(a) * r * 0.95))
+    d = smooth(pts, tension=0.2)
+    schattiert(svg, "wu", d, FELL, W_INK, [
+        f'<ellipse cx="{cx + 60}" cy="{my + 70}" rx="150" ry="110" fill="{FELL_DUNKEL}" opacity="0.4"/>',
+        f'<ellipse cx="{cx - 50}" cy="{my - 70}" rx="60" ry="34" fill="{FELL_HELL}" opacity="0.7"/>',
+        line(f"M{cx - 80} {my + 20}q20 -24 40 0M{cx + 20} {my + 80}q20 -24 40 0M{cx + 70} {my - 40}q20 -24 40 0",
+             FELL_DUNKEL, 9, 0.7)])
+    # a tuft on top
+    svg.add(shape(f"M{cx - 30} {my - 132}q-10 -60 30 -70q-6 30 20 20q30 -20 24 26q-10 24 -30 24Z", FELL, width=W_INK))
+    for hx, hy in hands:
+        svg.add(blob(cx + hx, my + hy, 30, 28, FELL_HELL, width=W_INK - 4))
+    augen(svg, [(cx - 46, my - 20), (cx + 46, my - 20)], 22, 28, augen_art, 12)
+    for x in (cx - 86, cx + 86):
+        svg.add(f'<ellipse cx="{x}" cy="{my + 26}" rx="24" ry="14" fill="#f48a8a" opacity="0.6"/>')
+    if mund == "open":
+        svg.add(shape(f"M{cx - 26} {my + 28}Q{cx} {my + 36} {cx + 26} {my + 28}Q{cx + 18} {my + 66} {cx} {my + 66}"
+                      f"Q{cx - 18} {my + 66} {cx - 26} {my + 28}Z", "#b5423a", width=8))
+    else:
+        svg.add(line(f"M{cx - 24} {my + 30}Q{cx} {my + 52} {cx + 24} {my + 30}", TINTE, 9))
+    if extra:
+        extra(svg, cx, my)
+    return svg
+
+
+def _seil_in_haenden(svg, cx, my):
+    svg.add(line(f"M{cx - 120} {my + 80}q60 60 130 20q70 -30 140 -40", TINTE, 16))
+    svg.add(line(f"M{cx - 120} {my + 80}q60 60 130 20q70 -30 140 -40", "#e4cf9a", 8))
+
+
+def _knoten(svg, cx, my):
+    svg.add(line(f"M{cx + 10} {my + 140}q60 -70 100 -60q40 20 -10 50q-40 20 -20 -30q20 -40 100 -60", TINTE, 16))
+    svg.add(line(f"M{cx + 10} {my + 140}q60 -70 100 -60q40 20 -10 50q-40 20 -20 -30q20 -40 100 -60", "#e4cf9a", 8))
+
+
+WUSCHELCHEN = {
+    "ruhe": dict(),
+    "blinzeln": dict(augen_art="closed"),
+    "wink": dict(arme="wink", mund="open"),
+    "jubel": dict(arme="jubel", augen_art="happy", mund="open"),
+    "seil": dict(arme="seil", extra=_seil_in_haenden),
+    "knoten": dict(arme="knoten", extra=_knoten),
+    "tragen": dict(arme="tragen", mund="open"),
+    "zeig": dict(arme="zeig", mund="open"),
+}
+
+
+# --- the kobold's and the Windwichtel's further frames ----------------------------------------
+
+def _nebelhauch(svg, x, y, s):
+    for dx, dy, r in ((0, 0, 30), (36, -14, 24), (62, 8, 20)):
+        svg.add(blob(x + dx * s, y + dy * s, r * s, r * s * 0.8, "#f4f7fb", width=7, extra='stroke-opacity="0.6"'))
+
+
+def kobold_nebel():
+    bild = kobold.build(arme="hoch", mund="open")
+    _nebelhauch(bild, kobold.ANKER[0] + 60, kobold.ANKER[1] - 330, 1.0)
+    _nebelhauch(bild, kobold.ANKER[0] - 150, kobold.ANKER[1] - 310, 0.8)
+    return bild
+
+
+KOBOLD = {
+    "blinzeln": lambda: kobold.build(augen_art="closed"),
+    "wink": lambda: kobold.build(arme="wink", mund="open"),
+    "erzaehl": lambda: kobold.build(arme="zeig", mund="open"),
+    "nebel": kobold_nebel,
+    "ziehen": lambda: kobold.build(arme="zeig", augen_art="happy"),
+    "halten": lambda: kobold.build(arme="hoch"),
+}
+
+
+def _puste(svg):
+    """Puffed cheeks and a stream of wind from the mouth."""
+    hx, hy = windwichtel.ANKER[0] + 6, windwichtel.ANKER[1] - 228
+    for x in (hx - 30, hx + 62):
+        svg.add(f'<ellipse cx="{x}" cy="{hy + 26}" rx="26" ry="20" fill="{windwichtel.WANGE}" opacity="0.8"/>')
+    svg.add(f'<circle cx="{hx + 18}" cy="{hy + 40}" r="9" fill="#b5423a" stroke="{TINTE}" stroke-width="4"/>')
+    for k, dy in enumerate((-20, 10, 40)):
+        d = f"M{hx + 40} {hy + 40 + dy * 0.3}q60 {dy} 120 {dy * 0.5}q40 -10 60 {10 - k * 10}"
+        svg.add(line(d, TINTE, 14, 0.25))
+        svg.add(line(d, "#ffffff", 8, 0.95))
+    return svg
+
+
+WICHTEL = {
+    "blinzeln": lambda: windwichtel.build(augen_art="closed"),
+    "erzaehl": lambda: windwichtel.build(mund="open"),
+    "pusten": lambda: _puste(windwichtel.build()),
+    "halten": lambda: windwichtel.build(arme="wink"),
+    "ziehen": lambda: windwichtel.build(augen_art="happy"),
+    "jubel": lambda: windwichtel.build(arme="wink", augen_art="happy", mund="open"),
+}
+
+
+# --- the ship and its parts ------------------------------------------------------------------
+
+def _schiff(mit_seilen):
+    svg = Svg(luftschiff.W, luftschiff.H)
+    if mit_seilen:
+        for s in luftschiff._seile():
+            svg.add(s)
+    m, r = luftschiff.MITTE, luftschiff.RAND
+    innen = (f"M{n(m - luftschiff.HALB)} {r}Q{n(m)} {r - 60} {n(m + luftschiff.HALB)} {r}"
+             f"Q{n(m)} {r + 30} {n(m - luftschiff.HALB)} {r}Z")
+    svg.add(shape(innen, luftschiff.pusteblume.INNEN, width=luftschiff.INK))
+    luftschiff.schale(svg)
+    return svg
+
+
+def _ausschnitt(quelle, x, y, w, h, faktor, prefix):
+    svg = Svg(w, h)
+    svg.add(gefaehrten.dicker(quelle.embed(prefix, f"translate({-x} {-y})"), faktor))
+    return svg
+
+
+def teil_schale():
+    return _ausschnitt(_schiff(False), 70, 890, 860, 330, 2.2, "sch")
+
+
+def teil_seile():
+    svg = Svg(300, 220)
+    for k, (rx, ry) in enumerate(((120, 60), (104, 50), (88, 40))):
+        d = smooth(ellipse_points(150, 130 - k * 8, rx, ry, 14))
+        svg.add(shape(d, "none", width=26))
+        svg.add(line(d, "#e4cf9a", 14))
+        svg.add(line(d, "#c9ae72", 4, 0.8))
+    end = "M250 140q30 20 24 60"
+    svg.add(line(end, TINTE, 26) + line(end, "#e4cf9a", 14))
+    return svg
+
+
+def teil_schirm():
+    svg = Svg(luftschiff.W, luftschiff.H)
+    kx, ky = luftschiff.KOPF
+    svg.define(f'<clipPath id="kopf-rund"><circle cx="{n(kx)}" cy="{ky}" r="300"/></clipPath>')
+    svg.add(group([luftschiff._kopf()], extra='clip-path="url(#kopf-rund)"'))
+    return _ausschnitt(svg, kx - 320, ky - 320, 640, 640, 1.6, "schirm")
+
+
+# --- the stalk and the mist ------------------------------------------------------------------
+
+ST_W, ST_H = 700, 1460
+ST_X, ST_OBEN, ST_BODEN = 382, 40, 1428
+ST_INK = 10
+
+
+def staengel():
+    svg = Svg(ST_W, ST_H)
+    for side, lift in ((-1, 0), (1, 60), (-1, 160)):
+        pts = [(ST_X, ST_BODEN - 10 - lift)]
+        for k in range(1, 6):
+            x = ST_X + side * k * 52
+            y = ST_BODEN - 30 - lift - k * 34 + (18 if k % 2 else -12)
+            pts.append((x, y))
+        tip = pts[-1]
+        back = [(ST_X + side * (k * 52 - 10), ST_BODEN - 10 - lift - k * 16 + (10 if k % 2 else 0)) for k in range(5, 0, -1)]
+        svg.add(shape(smooth(pts + [(tip[0] + side * 30, tip[1] - 10)] + back, tension=0.1), "#7fbb4f", width=ST_INK))
+    stiel = smooth([(ST_X - 12, ST_BODEN + 6), (ST_X - 4, 1000), (ST_X + 8, 620), (ST_X - 2, 200), (ST_X - 8, ST_OBEN + 30),
+                    (ST_X + 14, ST_OBEN + 30), (ST_X + 16, 200), (ST_X + 26, 620), (ST_X + 14, 1000), (ST_X + 12, ST_BODEN + 6)],
+                   tension=0.12)
+    schattiert(svg, "stiel", stiel, "#8cbf4f", ST_INK, [
+        line(f"M{ST_X + 12} {ST_OBEN + 40}L{ST_X + 20} {ST_BODEN}", "#5d9a3a", 10, 0.6)])
+    # the sepals under the missing head
+    svg.add(shape(f"M{ST_X - 40} {ST_OBEN + 30}Q{ST_X + 3} {ST_OBEN - 10} {ST_X + 46} {ST_OBEN + 30}Q{ST_X + 3} {ST_OBEN + 60} "
+                  f"{ST_X - 40} {ST_OBEN + 30}Z", "#6ea844", width=ST_INK))
+    return svg
+
+
+NEBEL_WOLKEN = {
+    1: ((300, 170, 110, 70), (190, 190, 70, 50), (410, 190, 70, 50), (250, 120, 60, 50)),
+    2: ((300, 165, 120, 64), (170, 185, 80, 48), (430, 180, 60, 46), (340, 115, 70, 50)),
+    3: ((300, 170, 100, 70), (200, 180, 80, 54), (400, 185, 76, 50), (280, 110, 56, 44), (360, 120, 50, 40)),
+}
+
+
+def nebel(nummer):
+    svg = Svg(600, 300)
+    teile = NEBEL_WOLKEN[nummer]
+    for x, y, rx, ry in teile:
+        svg.add(blob(x, y, rx, ry, "#f4f7fb", width=10, count=12, extra='stroke-opacity="0.5"'))
+    for x, y, rx, ry in teile:
+        svg.add(f'<ellipse cx="{x}" cy="{y}" rx="{rx - 6}" ry="{ry - 6}" fill="#f4f7fb"/>')
+    svg.add(f'<ellipse cx="310" cy="215" rx="150" ry="26" fill="#c5d2e6" opacity="0.55"/>')
+    svg.add(f'<ellipse cx="240" cy="130" rx="44" ry="16" fill="#ffffff" opacity="0.9"/>')
+    return svg
+
+
+def main():
+    berg().save("kulissen/berg1_zu.svg")
+    berg_meta()
+    walnussbaum().save("kulissen/walnussbaum.svg")
+    for name, kw in WUSCHELCHEN.items():
+        wuschelchen(**kw).save(f"level02/wuschelchen_{name}.svg")
+    for name, bild in KOBOLD.items():
+        gefaehrten.gestellt(bild(), kobold.ANKER, 512, 512, (256, 480), faktor=1.45).save(f"level02/kobold_{name}.svg")
+    for name, bild in WICHTEL.items():
+        bild().save(f"level02/windwichtel_{name}.svg")
+    _schiff(False).save("level02/bau_1.svg")
+    _schiff(True).save("level02/bau_2.svg")
+    teil_schale().save("level02/teil_0.svg")
+    teil_seile().save("level02/teil_1.svg")
+    teil_schirm().save("level02/teil_2.svg")
+    staengel().save("level02/staengel.svg")
+    for i in (1, 2, 3):
+        nebel(i).save(f"level02/nebel_{i}.svg")
+
+
+if __name__ == "__main__":
+    main()
