@@ -13,13 +13,9 @@
 #include "engine/render/sprite.h"
 #include "scripts/einstellungen.h"
 #include "scripts/figur.h"
+#include "scripts/saetze.h"
 
 namespace {
-
-struct Satz {
-    std::string_view sprecher;
-    std::string_view text;
-};
 
 constexpr Satz LOSGEHEN[] = {
     {"Wimsel", "Ein Schiff bauen dauert mir zu lange. Ich laufe einfach allein los!"},
@@ -74,13 +70,6 @@ constexpr Satz PIPS_WEG[] = {
     {"Wimsel", "Pips? Wo fliegst du denn hin?"},
 };
 
-template <size_t N>
-std::vector<Zeile> zeilen(const Satz (&saetze)[N]) {
-    std::vector<Zeile> z;
-    for (const Satz& s : saetze) z.push_back({std::string(s.sprecher), std::string(s.text)});
-    return z;
-}
-
 const std::vector<std::string> PIPS_FLUG = {"flug_0", "flug_1", "flug_2", "flug_3"};
 
 const LevelTabellen::Anmeldung anmeldung({.szene = "scenes/level02",
@@ -103,13 +92,11 @@ const std::array<SeitenZeile, 4> Level02::PAGES = {{
     {1400, 340, "Ein Pusteblumenkopf hat mehr als hundert kleine Schirmchen."},
     {2140, 240, "Der Wind trägt die Samen der Pusteblume weit fort."},
     {3470, 430, "Walnüsse wachsen am Baum in einer grünen Hülle."},
-    {4330, 330,
-     "Bevor die Schwalben in den Süden fliegen, sammeln sie sich in großen Schwärmen."},
+    {4330, 330, "Bevor die Schwalben in den Süden fliegen, sammeln sie sich in großen Schwärmen."},
 }};
 
 double Level02::_wind_schritt(double x, double y, double vy, double delta) {
-    if (std::abs(x - WIND_X) >= WIND_BREITE / 2 || y <= WIND_OBEN || vy <= -WIND_STEIG)
-        return vy;
+    if (std::abs(x - WIND_X) >= WIND_BREITE / 2 || y <= WIND_OBEN || vy <= -WIND_STEIG) return vy;
     return std::max(vy - 2600 * delta, -WIND_STEIG);
 }
 
@@ -381,18 +368,8 @@ std::vector<Sprung> Level02::autotest_spruenge() {
     // The bot always runs right; holding "links" as well stops her, so that she climbs the
     // walnut tree from the stump and jumps up to the shell from a standstill, and rises in the
     // wind instead of running through it. Short hops from cloud to cloud keep her on them.
-    return {1060,
-            1250,
-            1760,
-            {1940, 0.3, "links"},
-            1940,
-            {2090, 0.25, "links"},
-            2090,
-            2960,
-            {3170, 0.25},
-            {3375, 0.25},
-            3575,
-            {4300, 1.5, "links"}};
+    return {1060, 1250, 1760,         {1940, 0.3, "links"}, 1940, {2090, 0.25, "links"},
+            2090, 2960, {3170, 0.25}, {3375, 0.25},         3575, {4300, 1.5, "links"}};
 }
 
 engine::Task<> Level02::_finale() {
@@ -445,11 +422,11 @@ engine::Task<> Level02::_finale() {
 
     finished = true;
     _wimsel->frozen = true;
-    co_await _show_end_card("Geschafft!\n\nDie Pusteblume ist fertig.\nTagebuchseiten: " +
-                                std::to_string(pages_found) + " von " +
-                                std::to_string(_pages.size()) + "\n\nWeiter: " +
-                                Einstellungen::get().tasten_text("weiter"),
-                            true);
+    co_await _show_end_card(
+        "Geschafft!\n\nDie Pusteblume ist fertig.\nTagebuchseiten: " + std::to_string(pages_found) +
+            " von " + std::to_string(_pages.size()) +
+            "\n\nWeiter: " + Einstellungen::get().tasten_text("weiter"),
+        true);
 }
 
 engine::Task<> Level02::_aufbauen(engine::Sprite* schiff) {

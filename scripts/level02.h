@@ -80,8 +80,7 @@ class Level02 : public WaldLevel {
 
     /// The first story row whose condition holds and whose key is not spent, if any.
     template <class Spent>
-    static std::optional<std::string_view> _story_zeile(double x, bool schale,
-                                                        const Spent& spent) {
+    static std::optional<std::string_view> _story_zeile(double x, bool schale, const Spent& spent) {
         for (const StoryZeile& z : STORY)
             if (x > z.ab && (!z.schale || *z.schale == schale) && !spent.contains(z.key))
                 return z.key;

@@ -149,12 +149,11 @@ void Level02::_schiff_anlegen() {
     _schiff = add_child(std::move(schiff));
 }
 
-Figur* Level02::_figur(std::string_view name, const std::vector<std::string>& frames,
-                       double scale, Vec2 ort) {
+Figur* Level02::_figur(std::string_view name, const std::vector<std::string>& frames, double scale,
+                       Vec2 ort) {
     auto figur = std::make_unique<Figur>();
     figur->set_name(std::string(name));
-    figur->setup(std::string(L02) + std::string(name) + "_", frames, scale, {512, 512},
-                 {256, 480});
+    figur->setup(std::string(L02) + std::string(name) + "_", frames, scale, {512, 512}, {256, 480});
     figur->set_position(ort);
     figur->set_z_index(Z_FIGUREN);
     return add_child(std::move(figur));
@@ -175,7 +174,7 @@ const std::vector<std::string> WUSCHELCHEN_BILDER = {"ruhe", "blinzeln", "wink",
                                                      "seil", "knoten",   "tragen", "zeig"};
 const std::vector<std::string> KOBOLD_BILDER = {"ruhe",  "blinzeln", "wink",   "erzaehl",
                                                 "nebel", "ziehen",   "halten", "jubel"};
-const std::vector<std::string> WICHTEL_BILDER = {"ruhe",    "blinzeln", "erzaehl", "wink",
+const std::vector<std::string> WICHTEL_BILDER = {"ruhe",   "blinzeln", "erzaehl", "wink",
                                                  "pusten", "halten",   "ziehen",  "jubel"};
 double hoehe(const engine::Sprite& s) {
     return s.texture()->height() * s.scale().y;

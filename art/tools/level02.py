@@ -4,7 +4,7 @@
   its rows and flank columns go into assets/kulissen/meta.json (entry "berg1").
 - kulissen/walnussbaum: the walnut tree, 1100 x 1460, row 1444 on the ground, drawn at 0.4; the
   tops of its four branches lie on the rows the level traces as floors.
-- level02/wuschelchen_*: the little fluffy builders, 512 x 512, feet at (256, 480), drawn at 0.13.
+- level02/wuschelchen_*: the Wuschelchen's frames from their own drawing (wuschelchen.py).
 - level02/kobold_* and windwichtel_*: the frames the level plays beyond the companions' own.
 - level02/bau_1, bau_2: the ship being built (the airship's frame, base row 1202): the shell, then
   the shell with its ropes; bau_3 is the whole airship.
@@ -23,6 +23,7 @@ import gefaehrten
 import kobold
 import luftschiff
 import windwichtel
+import wuschelchen
 from buehne import augen, blob, schattiert
 from svg import ART_DIR, TINTE, Rng, Svg, ellipse_points, group, line, n, shape, smooth
 
@@ -160,71 +161,21 @@ def walnussbaum():
 
 # --- the Wuschelchen -------------------------------------------------------------------------
 
-FELL, FELL_DUNKEL, FELL_HELL = "#f2b36a", "#d98d48", "#fbd9a6"
 W_INK = 19
-W_FUSS = (256, 480)
-
-WUSCHEL_ARME = {
-    # near and far arm: (shoulder offset, hand offset) from the body's middle
-    "ruhe": ((-150, 40), (150, 40)),
-    "wink": ((-150, 40), (170, -150)),
-    "jubel": ((-160, -150), (160, -150)),
-    "seil": ((-120, 80), (150, 60)),
-    "knoten": ((40, 90), (110, 80)),
-    "tragen": ((-110, -190), (110, -190)),
-    "zeig": ((-150, 40), (190, -60)),
-}
 
 
-def wuschelchen(arme="ruhe", augen_art="open", mund="smile", extra=None):
-    svg = Svg(512, 512)
-    cx, foot = W_FUSS
-    my = foot - 150
-    for x in (cx - 50, cx + 50):
-        svg.add(blob(x, foot - 16, 40, 22, FELL_DUNKEL, width=W_INK))
-    hands = WUSCHEL_ARME[arme]
-    for hx, hy in hands:
-        side = 1 if hx > 0 else -1
-        sx, sy = cx + side * 90, my + 10
-        svg.add(line(f"M{sx} {sy}Q{n(cx + hx * 0.7)} {n(my + hy * 0.4 + 30)} {n(cx + hx)} {n(my + hy)}", TINTE, 30 + 2 * W_INK))
-        svg.add(line(f"M{sx} {sy}Q{n(cx + hx * 0.7)} {n(my + hy * 0.4 + 30)} {n(cx + hx)} {n(my + hy)}", FELL, 30))
-    # the fluffy ball: a ring of tufts
-    pts = []
-    for k in range(28):
-        a = 2 * math.pi * k / 28
-        r = 150 if k % 2 == 0 else 128
-        pts.append((cx + math.cos(a) * r, my + math.sin(a) * r * 0.95))
-    d = smooth(pts, tension=0.2)
-    schattiert(svg, "wu", d, FELL, W_INK, [
-        f'<ellipse cx="{cx + 60}" cy="{my + 70}" rx="150" ry="110" fill="{FELL_DUNKEL}" opacity="0.4"/>',
-        f'<ellipse cx="{cx - 50}" cy="{my - 70}" rx="60" ry="34" fill="{FELL_HELL}" opacity="0.7"/>',
-        line(f"M{cx - 80} {my + 20}q20 -24 40 0M{cx + 20} {my + 80}q20 -24 40 0M{cx + 70} {my - 40}q20 -24 40 0",
-             FELL_DUNKEL, 9, 0.7)])
-    # a tuft on top
-    svg.add(shape(f"M{cx - 30} {my - 132}q-10 -60 30 -70q-6 30 20 20q30 -20 24 26q-10 24 -30 24Z", FELL, width=W_INK))
-    for hx, hy in hands:
-        svg.add(blob(cx + hx, my + hy, 30, 28, FELL_HELL, width=W_INK - 4))
-    augen(svg, [(cx - 46, my - 20), (cx + 46, my - 20)], 22, 28, augen_art, 12)
-    for x in (cx - 86, cx + 86):
-        svg.add(f'<ellipse cx="{x}" cy="{my + 26}" rx="24" ry="14" fill="#f48a8a" opacity="0.6"/>')
-    if mund == "open":
-        svg.add(shape(f"M{cx - 26} {my + 28}Q{cx} {my + 36} {cx + 26} {my + 28}Q{cx + 18} {my + 66} {cx} {my + 66}"
-                      f"Q{cx - 18} {my + 66} {cx - 26} {my + 28}Z", "#b5423a", width=8))
-    else:
-        svg.add(line(f"M{cx - 24} {my + 30}Q{cx} {my + 52} {cx + 24} {my + 30}", TINTE, 9))
+def _seil(svg, d):
+    svg.add(line(d, TINTE, 18))
+    svg.add(line(d, "#e4cf9a", 9))
+
+
+def wuschel(extra=None, **kw):
+    """A Wuschelchen of the shared drawing with the game's ink; extra draws in front of it."""
+    svg = wuschelchen.build(tinte=W_INK, **kw)
+    cx, cy = wuschelchen.MITTE
     if extra:
-        extra(svg, cx, my)
+        extra(svg, cx, cy)
     return svg
-
-
-def _seil_in_haenden(svg, cx, my):
-    svg.add(line(f"M{cx - 120} {my + 80}q60 60 130 20q70 -30 140 -40", TINTE, 16))
-    svg.add(line(f"M{cx - 120} {my + 80}q60 60 130 20q70 -30 140 -40", "#e4cf9a", 8))
-
-
-def _knoten(svg, cx, my):
-    svg.add(line(f"M{cx + 10} {my + 140}q60 -70 100 -60q40 20 -10 50q-40 20 -20 -30q20 -40 100 -60", TINTE, 16))
-    svg.add(line(f"M{cx + 10} {my + 140}q60 -70 100 -60q40 20 -10 50q-40 20 -20 -30q20 -40 100 -60", "#e4cf9a", 8))
 
 
 WUSCHELCHEN = {
@@ -232,8 +183,10 @@ WUSCHELCHEN = {
     "blinzeln": dict(augen_art="closed"),
     "wink": dict(arme="wink", mund="open"),
     "jubel": dict(arme="jubel", augen_art="happy", mund="open"),
-    "seil": dict(arme="seil", extra=_seil_in_haenden),
-    "knoten": dict(arme="knoten", extra=_knoten),
+    # a rope in the hands, and a knot tied in it
+    "seil": dict(arme="zeig", extra=lambda s, cx, cy: _seil(s, f"M{cx + 210} {cy - 20}q30 80 -20 150q-40 40 10 70")),
+    "knoten": dict(arme="zeig", mund="grin", extra=lambda s, cx, cy: _seil(
+        s, f"M{cx + 140} {cy + 60}q60 -60 80 -40q20 30 -20 40q-30 0 -10 -30q20 -40 70 -60")),
     "tragen": dict(arme="tragen", mund="open"),
     "zeig": dict(arme="zeig", mund="open"),
 }
@@ -369,12 +322,13 @@ NEBEL_WOLKEN = {
 
 def nebel(nummer):
     svg = Svg(600, 300)
-    teile = NEBEL_WOLKEN[nummer]
+    # the parts spread a little wider than written, so the cloud fills its picture
+    teile = [(300 + (x - 300) * 1.25, 170 + (y - 170) * 1.1, rx * 1.25, ry * 1.1) for x, y, rx, ry in NEBEL_WOLKEN[nummer]]
     for x, y, rx, ry in teile:
         svg.add(blob(x, y, rx, ry, "#f4f7fb", width=10, count=12, extra='stroke-opacity="0.5"'))
     for x, y, rx, ry in teile:
         svg.add(f'<ellipse cx="{x}" cy="{y}" rx="{rx - 6}" ry="{ry - 6}" fill="#f4f7fb"/>')
-    svg.add(f'<ellipse cx="310" cy="215" rx="150" ry="26" fill="#c5d2e6" opacity="0.55"/>')
+    svg.add(f'<ellipse cx="310" cy="196" rx="140" ry="18" fill="#c5d2e6" opacity="0.55"/>')
     svg.add(f'<ellipse cx="240" cy="130" rx="44" ry="16" fill="#ffffff" opacity="0.9"/>')
     return svg
 
@@ -384,7 +338,7 @@ def main():
     berg_meta()
     walnussbaum().save("kulissen/walnussbaum.svg")
     for name, kw in WUSCHELCHEN.items():
-        wuschelchen(**kw).save(f"level02/wuschelchen_{name}.svg")
+        wuschel(**kw).save(f"level02/wuschelchen_{name}.svg")
     for name, bild in KOBOLD.items():
         gefaehrten.gestellt(bild(), kobold.ANKER, 512, 512, (256, 480), faktor=1.45).save(f"level02/kobold_{name}.svg")
     for name, bild in WICHTEL.items():

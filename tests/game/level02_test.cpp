@@ -78,9 +78,8 @@ TEST(Level02Regeln, HillWallFollowsTheRightFlank) {
     Level02::HuegelForm f = Level02::_huegel_form(berg);
     EXPECT_NEAR(f.links, 330 - 1300 * 0.7, 1e-9);
     EXPECT_EQ(f.boden, 1000);
-    const std::vector<Vec2> want = {{330, 610},      {330, 593},      {302, 537},
-                                    {281, 474},      {241, 300},      {221, -2000},
-                                    {-2000, -2000}, {-2000, 610}};
+    const std::vector<Vec2> want = {{330, 610}, {330, 593},   {302, 537},     {281, 474},
+                                    {241, 300}, {221, -2000}, {-2000, -2000}, {-2000, 610}};
     ASSERT_EQ(f.umriss.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
         EXPECT_NEAR(f.umriss[i].x, want[i].x, 1e-9) << i;
