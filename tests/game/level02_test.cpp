@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "scripts/figur.h"
 #include "scripts/level02.h"
+#include "scripts/wimsel.h"
 #include "tests/game/level_bild.h"
 #include "tests/game/level_fixture.h"
 
@@ -120,6 +122,102 @@ TEST(Level02Regeln, TheDiaryFindsThePageTable) {
     const LevelKlasse* k = LevelTabellen::zur_szene("scenes/level02");
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->basis, "WaldLevel");
+}
+
+// The level played headless in a scene tree of its own.
+class Level02Spiel : public level_test::LevelTest {
+  protected:
+    Level02* baue_level() {
+        auto* l = static_cast<Level02*>(
+            tree().set_scene_now(std::make_unique<Level02>(), "scenes/level02"));
+        // Through the introduction: the leap at the hill and the talks.
+        for (int i = 0; i < 1200 && l->_busy; ++i) {
+            if (l->_dialog->is_open())
+                weiter();
+            else
+                bild();
+        }
+        EXPECT_FALSE(l->_busy);
+        return l;
+    }
+    // She takes over where the test puts her.
+    Wimsel& frei(Level& l, Vec2 wo) {
+        l._wimsel->frozen = false;
+        l._wimsel->set_position(wo);
+        l._wimsel->velocity = {};
+        return *l._wimsel;
+    }
+};
+
+TEST_F(Level02Spiel, TheHillWallThrowsHerBack) {
+    auto* l =
+        static_cast<Level02*>(tree().set_scene_now(std::make_unique<Level02>(), "scenes/level02"));
+    double links = 1e9;
+    for (int i = 0; i < 1200 && (l->_busy || i == 0); ++i) {
+        if (l->_dialog->is_open())
+            weiter();
+        else
+            bild();
+        links = std::min(links, l->_wimsel->position().x);
+    }
+    // She leaps into the wall, no further than its foot, and lands to the right of it.
+    EXPECT_LT(links, Level02::HUEGEL_FUSS + 40);
+    EXPECT_GT(links, Level02::HUEGEL_FUSS - 40);
+    EXPECT_GT(l->_wimsel->position().x, links + 20);
+    EXPECT_FALSE(l->_wimsel->frozen);
+    EXPECT_EQ(l->_wimsel->facing(), 1);
+}
+
+TEST_F(Level02Spiel, TheBarrierOpensOnlyOnceTheShellHasLanded) {
+    Level02* l = baue_level();
+    Wimsel& w = frei(*l, {2450, 600});
+    input().action_press("rechts");
+    bild(90);
+    EXPECT_LT(w.position().x, Level02::SPERRE_X);
+    EXPECT_FALSE(l->_flags.contains("schale"));
+
+    // Her centre near the shell on its branch knocks it down.
+    frei(*l, {Level02::SCHALE_AST.x, Level02::SCHALE_AST.y + 30});
+    bild();
+    EXPECT_TRUE(l->_flags.contains("schale"));
+    frei(*l, {2450, 600});
+    bild(50);
+    EXPECT_LT(w.position().x, Level02::SPERRE_X) << "still falling";
+    bild(60);
+    EXPECT_GT(w.position().x, Level02::SPERRE_X + 20);
+    ASSERT_TRUE(l->_schale);
+    EXPECT_NEAR(l->_schale->global_position().y +
+                    l->_schale->texture()->height() * l->_schale->scale().y / 2,
+                Level02::GROUND_Y + 4, 30)
+        << "on the ground, or carried away by then";
+}
+
+TEST_F(Level02Spiel, AMistCloudCarriesHerWhileItStillGrows) {
+    Level02* l = baue_level();
+    l->_nebel_wolke(Level02::NEBEL[0]);
+    Wimsel& w = frei(*l, {Level02::NEBEL[0], Level02::NEBEL_OBEN - 30});
+    bild(16);
+    EXPECT_TRUE(w.is_on_floor());
+    EXPECT_NEAR(w.position().y, Level02::NEBEL_OBEN, 1);
+    ASSERT_EQ(l->_nebel.size(), 1u);
+    EXPECT_NE(l->_nebel[0].first->scale().x, 1.0) << "still growing";
+}
+
+TEST_F(Level02Spiel, TheWindCarriesHerFromTheGroundToTheUmbrella) {
+    Level02* l = baue_level();
+    l->_wind_an = true;
+    Wimsel& w = frei(*l, {Level02::WIND_X, 600});
+    bild(20);
+    EXPECT_LT(w.velocity.y, -300);
+    EXPECT_LT(w.position().y, 560);
+    // Within 110 px of the umbrella the wind stops at once and she is held.
+    for (int i = 0; i < 120 && l->_wind_an; ++i) bild();
+    EXPECT_FALSE(l->_wind_an);
+    EXPECT_LT((w.position() + Vec2{0, -44} - Level02::SCHIRM).length(), 110);
+    bild();
+    EXPECT_TRUE(w.frozen);
+    // The finale waits until she has landed again.
+    EXPECT_FALSE(l->_flags.contains("finale"));
 }
 
 class Level02Bild : public level_test::LevelBild<Level02> {
