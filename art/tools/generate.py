@@ -14,6 +14,7 @@ import geschichten
 import gelaende
 import heustadel
 import karla_posen
+import level02
 import liora
 import luftschiff
 import pflanzen
@@ -35,7 +36,7 @@ def main():
     for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
                    tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen, portraets,
                    schaetze, gefaehrten, luftschiff, dohle, windwichtel, alpen, alm,
-                   heustadel, almsommer, strand):
+                   heustadel, almsommer, strand, level02):
         module.main()
 
 
