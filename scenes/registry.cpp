@@ -13,6 +13,7 @@
 #include "scripts/level18.h"
 #include "scripts/murmis_tunnel.h"
 #include "scripts/level02.h"
+#include "scripts/level19.h"
 #include "tests/game/testlevel.h"
 
 namespace {
@@ -46,7 +47,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level16", szene<Platzhalter>());
     r.add("scenes/level17", szene<Level17>());
     r.add("scenes/level18", szene<Level18>());
-    r.add("scenes/level19", szene<Platzhalter>());
+    r.add("scenes/level19", szene<Level19>());
     r.add("scenes/abspann", szene<Abspann>());
     // No station: the test bot's own level, which CI runs with "--autotest".
     r.add("tests/testlevel", szene<TestLevel>());
