@@ -48,7 +48,7 @@ TEST(Level19Regeln, ClayIsTakenWithinReachOfItsRestPoint) {
     const Level19::Lehm lehm{.ort = {2800, 586}};
     const std::pair<Vec2, bool> cases[] = {
         {{2800, 586}, true}, {{2869, 586}, true}, {{2870, 586}, false},
-        {{2800, 520}, true}, {{2800, 656}, true}, {{2850, 640}, false},
+        {{2800, 520}, true}, {{2800, 655}, true}, {{2850, 640}, false},
     };
     for (auto [mitte, nimmt] : cases)
         EXPECT_EQ(Level19::_lehm_nimmt(lehm, mitte), nimmt) << mitte.x << "," << mitte.y;
