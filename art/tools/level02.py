@@ -1,7 +1,5 @@
 """The pictures of level 02 "Alle packen an".
 
-- kulissen/berg1_zu: the steep scenery hill, 1400 x 1100, its floor on row 1060, drawn at 0.7;
-  its rows and flank columns go into assets/kulissen/meta.json (entry "berg1").
 - kulissen/walnussbaum: the walnut tree, 1100 x 1460, row 1444 on the ground, drawn at 0.4; the
   tops of its four branches lie on the rows the level traces as floors.
 - level02/wuschelchen_*: the Wuschelchen's frames from their own drawing (wuschelchen.py).
@@ -15,9 +13,7 @@
 - level02/nebel_1..3: the kobold's mist clouds, 600 x 300.
 """
 
-import json
 import math
-import os
 
 import gefaehrten
 import kobold
@@ -26,70 +22,6 @@ import windwichtel
 import wuschelchen
 from buehne import augen, blob, schattiert
 from svg import ART_DIR, TINTE, Rng, Svg, ellipse_points, group, line, n, shape, smooth
-
-# --- the steep hill --------------------------------------------------------------------------
-
-BERG_W, BERG_H = 1400, 1100
-BERG_BODEN = 1060
-BERG_DECKE = 880
-# Flank columns [left, right] by height above the floor, as the level and the tunnel read them.
-FLANKEN = {"10": [130, 1270], "90": [166, 1236], "180": [200, 1202]}
-BERG_INK = 4
-
-
-def _berg_umriss():
-    boden = BERG_BODEN + 12
-    right = [(1290, boden), (1270, BERG_BODEN - 10), (1236, BERG_BODEN - 90), (1202, BERG_BODEN - 180),
-             (1150, BERG_BODEN - 430), (1128, 420), (1090, 250), (1000, 120), (880, 60)]
-    left = [(700, 40), (560, 90), (420, 210), (330, 400), (230, 700), (200, BERG_BODEN - 180),
-            (166, BERG_BODEN - 90), (130, BERG_BODEN - 10), (110, boden)]
-    return right + left
-
-
-def berg():
-    svg = Svg(BERG_W, BERG_H)
-    pts = _berg_umriss()
-    d = smooth(pts, tension=0.12)
-    rng = Rng(5)
-    streifen = []
-    for k in range(9):
-        y = 160 + k * 100
-        x0, x1 = 250 + rng.uniform(-40, 40), 1120 + rng.uniform(-20, 20)
-        streifen.append(f"M{n(x0)} {n(y)}Q{n((x0 + x1) / 2)} {n(y + rng.uniform(-30, 30))} {n(x1)} {n(y + 16)}")
-    steine = []
-    for _ in range(26):
-        x, y = rng.uniform(300, 1120), rng.uniform(200, 1000)
-        steine.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="{n(rng.uniform(14, 30))}" ry="{n(rng.uniform(8, 16))}" '
-                      f'fill="#8e8274" opacity="0.35"/>')
-    schattiert(svg, "berg", d, "#b7ad9f", BERG_INK, [
-        f'<path d="M1000 0L1400 0L1400 1100L1080 1100Q1160 700 1000 0Z" fill="#8e8274" opacity="0.45"/>',
-        f'<ellipse cx="520" cy="260" rx="220" ry="120" fill="#d8d0c2" opacity="0.5"/>',
-        line("".join(streifen), "#9a8f80", 8, 0.5), *steine,
-        # grass on the lower slopes and the cap of the top
-        f'<path d="{smooth([(0, 1100), (0, 860), (200, 820), (420, 900), (640, 880), (880, 960), (1100, 930), (1400, 1000), (1400, 1100)])}" '
-        f'fill="#7fbb4f"/>',
-        f'<path d="{smooth([(0, 900), (200, 860), (420, 930), (640, 910), (880, 990), (1100, 960), (1400, 1030), (1400, 1100), (0, 1100)])}" '
-        f'fill="#5d9a3a" opacity="0.5"/>',
-        f'<path d="{smooth([(560, 30), (880, 30), (960, 120), (820, 150), (700, 110), (560, 150), (480, 120)])}" fill="#7fbb4f"/>'])
-    # a few tufts along the steep face
-    for x, y in ((1150, 620), (1110, 380), (1040, 200)):
-        svg.add(shape(f"M{x - 30} {y}q10 -34 20 -6q6 -40 18 -2q14 -30 16 8Z", "#8fc761", width=BERG_INK))
-    return svg
-
-
-def berg_meta():
-    """Writes the hill's rows and flank columns into the scenery meta.json, keeping other entries."""
-    path = os.path.join(os.path.dirname(ART_DIR), "assets", "kulissen", "meta.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    meta = {}
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            meta = json.load(f)
-    meta["berg1"] = {"width": BERG_W, "floor": BERG_BODEN, "ceiling": BERG_DECKE, "flanks": FLANKEN}
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(meta, f, indent=2)
-        f.write("\n")
-
 
 # --- the walnut tree -------------------------------------------------------------------------
 
@@ -334,8 +266,6 @@ def nebel(nummer):
 
 
 def main():
-    berg().save("kulissen/berg1_zu.svg")
-    berg_meta()
     walnussbaum().save("kulissen/walnussbaum.svg")
     for name, kw in WUSCHELCHEN.items():
         wuschel(**kw).save(f"level02/wuschelchen_{name}.svg")
