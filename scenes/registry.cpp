@@ -9,11 +9,16 @@
 #include "scripts/level03.h"
 #include "scripts/level05.h"
 #include "scripts/level08.h"
+#include "scripts/level15.h"
+#include "scripts/level16.h"
 #include "scripts/level17.h"
 #include "scripts/level18.h"
 #include "scripts/murmis_tunnel.h"
 #include "scripts/level02.h"
 #include "scripts/level19.h"
+#include "scripts/level09.h"
+#include "scripts/level10.h"
+#include "scripts/level11.h"
 #include "tests/game/testlevel.h"
 
 namespace {
@@ -37,14 +42,14 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level06", szene<Platzhalter>());
     r.add("scenes/level07", szene<Platzhalter>());
     r.add("scenes/level08", szene<Level08>());
-    r.add("scenes/level09", szene<Platzhalter>());
-    r.add("scenes/level10", szene<Platzhalter>());
-    r.add("scenes/level11", szene<Platzhalter>());
+    r.add("scenes/level09", szene<Level09>());
+    r.add("scenes/level10", szene<Level10>());
+    r.add("scenes/level11", szene<Level11>());
     r.add("scenes/level12", szene<Platzhalter>());
     r.add("scenes/level13", szene<Platzhalter>());
     r.add("scenes/level14", szene<Platzhalter>());
-    r.add("scenes/level15", szene<Platzhalter>());
-    r.add("scenes/level16", szene<Platzhalter>());
+    r.add("scenes/level15", szene<Level15>());
+    r.add("scenes/level16", szene<Level16>());
     r.add("scenes/level17", szene<Level17>());
     r.add("scenes/level18", szene<Level18>());
     r.add("scenes/level19", szene<Level19>());

@@ -12,6 +12,7 @@ import dohle
 import gefaehrten
 import geschichten
 import gelaende
+import heimflug
 import heustadel
 import karla_posen
 import level02
@@ -22,6 +23,7 @@ import pips
 import portraets
 import savanne_posen
 import schaetze
+import sturm
 import strand
 import tagebuch
 import titelbild
@@ -30,13 +32,17 @@ import wald
 import wimsel
 import zapfen
 import windwichtel
+import wueste
+import wuestennacht
+import oase
 
 
 def main():
     for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
                    tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen, portraets,
                    schaetze, gefaehrten, luftschiff, dohle, windwichtel, alpen, alm,
-                   heustadel, almsommer, strand, level02):
+                   heustadel, almsommer, strand, heimflug, sturm, wueste, wuestennacht, oase,
+                   level02):
         module.main()
 
 
