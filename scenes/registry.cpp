@@ -14,6 +14,8 @@
 #include "scripts/level17.h"
 #include "scripts/level18.h"
 #include "scripts/murmis_tunnel.h"
+#include "scripts/level02.h"
+#include "scripts/level19.h"
 #include "scripts/level09.h"
 #include "scripts/level10.h"
 #include "scripts/level11.h"
@@ -36,7 +38,7 @@ engine::SceneRegistry::Factory szene() {
 void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/geschichte", szene<Geschichte>());
     r.add("scenes/level01", szene<Level01>());
-    r.add("scenes/level02", szene<Platzhalter>());
+    r.add("scenes/level02", szene<Level02>());
     r.add("scenes/level03", szene<Level03>());
     r.add("scenes/murmis_tunnel", szene<MurmisTunnel>());
     r.add("scenes/level05", szene<Level05>());
@@ -53,7 +55,7 @@ void register_scenes(engine::SceneRegistry& r) {
     r.add("scenes/level16", szene<Level16>());
     r.add("scenes/level17", szene<Level17>());
     r.add("scenes/level18", szene<Level18>());
-    r.add("scenes/level19", szene<Platzhalter>());
+    r.add("scenes/level19", szene<Level19>());
     r.add("scenes/abspann", szene<Abspann>());
     // No station: the test bot's own level, which CI runs with "--autotest".
     r.add("tests/testlevel", szene<TestLevel>());

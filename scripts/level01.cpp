@@ -9,14 +9,9 @@
 #include "engine/render/scene_canvas.h"
 #include "scripts/einstellungen.h"
 #include "scripts/figur.h"
+#include "scripts/saetze.h"
 
 namespace {
-
-// A line of a conversation: who speaks and what.
-struct Satz {
-    std::string_view sprecher;
-    std::string_view text;
-};
 
 constexpr Satz INTRO[] = {
     {"Pips", "Silli ist immer noch nicht zurück. Ob sie mich vergessen hat?"},
@@ -42,13 +37,6 @@ constexpr Satz ZIEL[] = {
 constexpr Satz JUBEL[] = {
     {"Wimsel", "Hast du gehört, Pips? Wir bauen ein fliegendes Schiff!"},
 };
-
-template <size_t N>
-std::vector<Zeile> zeilen(const Satz (&saetze)[N]) {
-    std::vector<Zeile> z;
-    for (const Satz& s : saetze) z.push_back({std::string(s.sprecher), std::string(s.text)});
-    return z;
-}
 
 const std::vector<std::string> PIPS_FLUG = {"flug_0", "flug_1", "flug_2", "flug_3"};
 

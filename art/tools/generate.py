@@ -15,6 +15,7 @@ import gelaende
 import heimflug
 import heustadel
 import karla_posen
+import level02
 import liora
 import luftschiff
 import pflanzen
@@ -40,7 +41,8 @@ def main():
     for module in (wimsel, pips, liora, gelaende, wald, pflanzen, baumhaus, titelbild, geschichten,
                    tagebuch, zapfen, treibgut, karla_posen, dora_posen, savanne_posen, portraets,
                    schaetze, gefaehrten, luftschiff, dohle, windwichtel, alpen, alm,
-                   heustadel, almsommer, strand, heimflug, sturm, wueste, wuestennacht, oase):
+                   heustadel, almsommer, strand, heimflug, sturm, wueste, wuestennacht, oase,
+                   level02):
         module.main()
 
 

@@ -266,8 +266,17 @@ TEST(MenueHaupt, TheRunsFirstPlaceholderShowsTheStartMenuAndEveryOneThePauseMenu
     engine::Input::install(tree);
     register_scenes(tree.registry());
     tree.add_autoload(std::make_unique<Einstellungen>());
-    // The first placeholder of the journey, after the built story and level 01.
-    tree.add_autoload(std::make_unique<Ablauf>())->gehe_zu(2);
+    // The placeholders of the journey, past the stations built already.
+    auto platzhalter_ab = [&](int von) {
+        int i = von;
+        while (!dynamic_cast<Platzhalter*>(
+            tree.registry().make(std::string(Ablauf::STATIONEN[i].szene)).get()))
+            ++i;
+        return i;
+    };
+    const int erster = platzhalter_ab(0);
+    const int zweiter = platzhalter_ab(erster + 1);
+    tree.add_autoload(std::make_unique<Ablauf>())->gehe_zu(erster);
     tree.frame(engine::SceneTree::kPhysicsDelta);
     auto drueck = [&](engine::Key k) {
         tree.push_event(std::make_unique<engine::InputEventKey>(k, true));
@@ -284,14 +293,12 @@ TEST(MenueHaupt, TheRunsFirstPlaceholderShowsTheStartMenuAndEveryOneThePauseMenu
     drueck(engine::Key::Return);  // "Los geht's!", and no "weiter" for the scene
     EXPECT_FALSE(szene->_menue->ist_offen());
     EXPECT_EQ(tree.current_scene(), szene);
-    // On to a later placeholder, past the stations built by now.
-    szene = nullptr;
-    for (int station = 3; station < Ablauf::ANZAHL_STATIONEN && !szene; ++station) {
-        Ablauf::get().gehe_zu(station);
-        tree.frame(engine::SceneTree::kPhysicsDelta);
-        szene = dynamic_cast<Platzhalter*>(tree.current_scene());
-    }
+    // On to the next placeholder.
+    Ablauf::get().gehe_zu(zweiter);
+    tree.frame(engine::SceneTree::kPhysicsDelta);
+    szene = dynamic_cast<Platzhalter*>(tree.current_scene());
     ASSERT_TRUE(szene);
+    EXPECT_EQ(tree.current_scene_path(), Ablauf::STATIONEN[zweiter].szene);
     EXPECT_FALSE(szene->_menue->ist_offen());
 
     drueck(engine::Key::P);
